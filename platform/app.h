@@ -1,0 +1,39 @@
+// The application object and the system services around it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vcl {
+
+class form;
+
+namespace app {
+
+void init(int& argc, char** argv);  // before any form
+void settitle(const std::string& title);
+std::string title();
+int run();               // the event loop, until the main form closes or terminate
+void processmessages();  // handle what is pending, then return
+void terminate();        // end the event loop without the main form's close handler
+void setmainform(form& f);
+form* mainform();
+
+int screenwidth();
+int screenheight();
+void setscreensize(int width, int height);  // tests: pretend another screen
+
+// Closing the main form on SIGTERM, SIGINT, SIGHUP and at the end of the desktop session.
+void closeonsignals();
+
+}  // namespace app
+
+std::uint32_t tickcount();  // milliseconds from an arbitrary start, wrapping at 2^32
+int random(int n);          // uniform in 0..n-1
+void randomize();           // re-seed from the clock
+
+// Runs an event handler; an exception that escapes it is shown in the error box.
+void guarded(const std::function<void()>& handler);
+
+}  // namespace vcl

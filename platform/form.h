@@ -1,0 +1,99 @@
+// A top-level window as the game's toolkit knew it: a persistent surface whose direct
+// draws reach the screen at once, a paint handler run for invalid parts only, graphic
+// controls drawn into the surface after it, modal show with a result.
+#pragma once
+
+#include "bitmap.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace vcl {
+
+inline constexpr tcolor clBtnFace = 0xF0F0F0;
+inline constexpr tcolor clWindowText = 0x000000;
+
+struct font {
+    std::string face = "MS Sans Serif";  // mapped to an installed sans family
+    int height = 11;                      // pixels
+    bool bold = false;
+    tcolor color = clWindowText;
+};
+
+struct rect {
+    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
+};
+
+enum class mbutton { left, right, middle };
+enum class placement { designed, screencentre, topleft, maximised };
+enum class frame { none, dialog, dialognoclose };  // no border; title bar with close box; without
+enum class cursorshape { arrow, handpoint };
+
+// The canvas of a form: draws land on its surface and on the screen at once; during the
+// paint handler they are clipped to the invalid region and shown when it returns.
+class canvas {
+public:
+    void draw(int x, int y, const bitmap& b);  // at its own size; transparent bitmaps leave their key out
+    void setbrush(tcolor c);
+    tcolor brush() const;
+    void rectangle(int left, int top, int right, int bottom);  // black pen frame, brush fill
+    void fillrect(const rect& r);                                // brush only
+
+    struct impl;
+    impl* d = nullptr;
+};
+
+class form {
+public:
+    explicit form(frame f = frame::none);
+    virtual ~form();
+    form(const form&) = delete;
+    form& operator=(const form&) = delete;
+
+    void setcaption(const std::string& caption);
+    void setclientsize(int width, int height);
+    void setposition(int x, int y);
+    void setplacement(placement p);
+    void setcolor(tcolor c);
+    void setfont(const font& f);  // taken over by controls created later
+    const font& getfont() const;
+    void setcursor(cursorshape c);
+    int clientwidth() const;
+    int clientheight() const;
+
+    void show();
+    void hide();
+    void close();  // runs onclose, then hides; closing the main form ends the program
+    bool visible() const;
+    bool active() const;
+    void activate();
+
+    // Runs a nested loop until the modal result is set or the form is closed.
+    int showmodal();
+    void setmodalresult(int r);
+    int modalresult() const;
+
+    vcl::canvas& canvas();
+    void invalidate();
+    void invalidate(const rect& r);
+    void update();   // run the pending paint now
+    void repaint();  // invalidate and update
+
+    std::function<void()> onpaint;  // without it the invalid part is filled with the form colour
+    std::function<void()> onactivate;
+    std::function<void()> onclick;
+    std::function<void()> onclose;
+    std::function<void(char key)> onkeypress;
+    std::function<void(mbutton, int x, int y)> onmousedown;
+    std::function<void(int x, int y)> onmousemove;
+
+    QWidget* widget() const;  // for the platform itself and its tests
+
+    struct impl;
+    std::unique_ptr<impl> d;
+};
+
+}  // namespace vcl
