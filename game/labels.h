@@ -1,0 +1,8 @@
+// Status texts: a prefix and a number, each place with its own capacities.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// prefix + the decimal value cut to its first numcap characters, the whole cut to textcap.
+std::string statustext(std::string_view prefix, long long value, int numcap, int textcap);

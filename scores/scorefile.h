@@ -1,0 +1,7 @@
+// The high-score table and its file "scores".
+#pragma once
+
+#include "game/gamestate.h"
+
+void loadscores();  // read "scores", or create it with the default table
+void savescores();  // write it back if the table changed in this run

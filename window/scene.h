@@ -1,0 +1,6 @@
+// What a repaint of the main window shows: background tiles over the screen, then the board.
+#pragma once
+
+#include "game/gamewindow.h"
+
+void paintscene(gamewindow& w);
