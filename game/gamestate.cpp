@@ -1,1 +1,4 @@
-// placeholder
+// The one game record; zero-initialised before anything else runs.
+#include "game/gamestate.h"
+
+gamestate game;
