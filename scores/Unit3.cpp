@@ -1,1 +1,100 @@
-// placeholder
+#include "scores/Unit3.h"
+
+#include "game/gamestate.h"
+#include "game/gamewindow.h"
+#include "scores/infopages.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+constexpr vcl::tcolor labelback = 0xFF8080;  // RGB(0x80,0x80,0xFF)
+constexpr int bigtext = 27;                  // 20 points
+constexpr int abouttextsize = 21;            // 16 points
+
+vcl::font windowfont()
+{
+    return vcl::font{"Arial Greek", bigtext, true, clMaroon};
+}
+
+void setlabfont(vcl::label& lab, int height)
+{
+    vcl::font f = windowfont();
+    f.height = height;
+    lab.setfont(f);
+}
+
+}  // namespace
+
+TForm3::TForm3() : vcl::form(vcl::frame::none)
+{
+    setclientsize(792, 523);
+    setposition(0, 0);
+    setcolor(vcl::clBtnFace);
+    setfont(windowfont());
+
+    Lab.setfont(windowfont());
+    Lab.setcolor(labelback);
+    Lab.setbounds(16, 8, Lab.width(), Lab.height());
+
+    Label1.setfont(windowfont());
+    Label1.setcolor(labelback);
+    Label1.setbounds(240, 8, Label1.width(), Label1.height());
+    Label1.setvisible(false);
+
+    Button1.setfont(windowfont());
+    Button1.setbounds(8, 488, 777, 33);
+    Button1.settext("OK");
+
+    // Any click closes it; Enter and Space reach the focused OK button.
+    auto closeit = [this] { close(); };
+    onclick = closeit;
+    Lab.onclick = closeit;
+    Label1.onclick = closeit;
+    Button1.onclick = closeit;
+    onclose = [this] { setmodalresult(1); };
+    onactivate = [this] { FormActivate(); };
+}
+
+void TForm3::FormActivate()
+{
+    setposition(0, 0);
+    switch (game.infomode) {
+    case 1:
+        Label1.setvisible(false);
+        setlabfont(Lab, bigtext);
+        setcaption("Help");
+        Lab.settext(helptext());
+        break;
+    case 2:
+        setlabfont(Lab, abouttextsize);
+        Label1.setvisible(false);
+        setcaption("About");
+        Lab.settext(abouttext());
+        break;
+    case 3: {
+        setlabfont(Lab, bigtext);
+        setcaption("High Scores");
+        scorepage page = scoretexts(game.hiscores);
+        Lab.settext(page.names);
+        Label1.settext(page.points);
+        Label1.setleft(Lab.left() + Lab.width() + 1);
+        Label1.setvisible(true);
+        break;
+    }
+    default:
+        break;
+    }
+    Button1.setfocus();
+}
+
+TForm3* createForm3()
+{
+    Form3 = new TForm3;
+    return Form3;
+}
+
+void showinfo()
+{
+    Form3->showmodal();
+}

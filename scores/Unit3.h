@@ -1,7 +1,18 @@
 // The info screen: help, about or the high-score table, by game.infomode.
 #pragma once
 
-struct TForm3;
+#include "platform/controls.h"
+#include "platform/form.h"
+
+struct TForm3 : vcl::form {
+    TForm3();
+    vcl::label Lab{*this};
+    vcl::label Label1{*this};
+    vcl::button Button1{*this};
+
+    void FormActivate();  // builds the page anew
+};
+
 extern TForm3* Form3;
 TForm3* createForm3();
 void showinfo();  // shows Form3 modally

@@ -1,1 +1,45 @@
-// placeholder
+#include "scores/choselev.h"
+
+#include "game/gamestate.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+void setup(TForm2& f, vcl::button& b, int top, const char* caption, const preset& p)
+{
+    b.setbounds(72, top, 153, 25);
+    b.settext(caption);
+    b.setcursor(vcl::cursorshape::handpoint);
+    b.onclick = [&f, p] {
+        choosepreset(p);
+        f.setmodalresult(1);
+    };
+}
+
+}  // namespace
+
+TForm2::TForm2() : vcl::form(vcl::frame::dialognoclose)
+{
+    setcaption("Chose difficulty");
+    setclientsize(318, 188);
+    setplacement(vcl::placement::screencentre);
+    // Created in tab order.
+    setup(*this, Button1, 40, "Easy", easy);
+    setup(*this, Button2, 72, "Medium", medium);
+    setup(*this, Button3, 104, "Difficult", difficult);
+    onactivate = [this] { Button1.setfocus(); };
+}
+
+TForm2* createForm2()
+{
+    Form2 = new TForm2;
+    return Form2;
+}
+
+bool choosedifficulty()
+{
+    Form2->setmodalresult(0);
+    Form2->Button1.setfocus();
+    return Form2->showmodal() == 1;
+}

@@ -1,7 +1,16 @@
 // The difficulty dialog, shown at every game start.
 #pragma once
 
-struct TForm2;
+#include "platform/controls.h"
+#include "platform/form.h"
+
+struct TForm2 : vcl::form {
+    TForm2();
+    vcl::button Button1{*this};
+    vcl::button Button2{*this};
+    vcl::button Button3{*this};
+};
+
 extern TForm2* Form2;
 TForm2* createForm2();
 bool choosedifficulty();  // shows Form2; false when it was closed without a choice

@@ -1,1 +1,19 @@
-// placeholder
+#include "scores/infobuttons.h"
+
+#include "game/clock.h"
+#include "game/gamestate.h"
+
+void infoclick(gamewindow& w, int page)
+{
+    game.infomode = static_cast<std::uint8_t>(page);
+    if (!game.playing) {
+        w.showinfo();
+        return;
+    }
+    w.settimer(timerid::Timer1, false);
+    w.showinfo();
+    w.message("Paused");
+    w.settimer(timerid::Timer1, true);
+    // The info screen covered the window; its repaint left the whole bar black.
+    redrawbar(w);
+}

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "game/gamestate.h"
+#include "scores/scoreformat.h"
+
+inline constexpr const char* scoresfile = "scores";
 
 void loadscores();  // read "scores", or create it with the default table
 void savescores();  // write it back if the table changed in this run

@@ -1,1 +1,54 @@
-// placeholder
+#include "scores/takescor.h"
+
+#include "game/gamestate.h"
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4() : vcl::form(vcl::frame::dialog)
+{
+    setcaption("High Scores");
+    setclientsize(399, 177);
+    setplacement(vcl::placement::screencentre);
+
+    vcl::font big;
+    big.height = 24;
+    big.bold = true;
+    Label1.setfont(big);
+    Label1.setbounds(16, 16, 359, 29);
+    Label1.settext("Great Score ! Enter your name:");
+
+    Edit1.setbounds(48, 64, 297, 21);
+    Button1.setbounds(152, 120, 81, 25);
+    Button1.settext("Cansel");
+
+    // From the first change on the button reads OK, for the rest of the run.
+    Edit1.onchange = [this] { Button1.settext("OK"); };
+    Edit1.onkeypress = [this](char key) {
+        if (key == '\r') {
+            setmodalresult(1);
+            game.playername = Edit1.text();
+        }
+    };
+    Button1.onclick = [this] { setmodalresult(1); };
+    // However it closes, the name is what the box holds then.
+    onclose = [this] {
+        setmodalresult(1);
+        game.playername = Edit1.text();
+    };
+    onactivate = [this] { Edit1.setfocus(); };
+}
+
+TForm4* createForm4()
+{
+    Form4 = new TForm4;
+    return Form4;
+}
+
+void askname()
+{
+    Form4->Edit1.setfocus();
+    Form4->showmodal();
+    // The close handler stores the name; setting the modal result alone may end the
+    // loop without it, so take the box's text here as well.
+    game.playername = Form4->Edit1.text();
+}

@@ -1,7 +1,16 @@
 // The name-entry dialog for a new high score.
 #pragma once
 
-struct TForm4;
+#include "platform/controls.h"
+#include "platform/form.h"
+
+struct TForm4 : vcl::form {
+    TForm4();
+    vcl::label Label1{*this};
+    vcl::edit Edit1{*this};
+    vcl::button Button1{*this};
+};
+
 extern TForm4* Form4;
 TForm4* createForm4();
 void askname();  // shows Form4 modally; leaves the name in game.playername
