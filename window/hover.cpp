@@ -1,1 +1,68 @@
-// placeholder
+// The red menu button under the pointer and the highlighted card back during a game.
+#include "window/hover.h"
+
+#include "game/board.h"
+#include "game/gamestate.h"
+
+namespace {
+
+ctl button(int n) { return static_cast<ctl>(static_cast<int>(ctl::but1) + n - 1); }
+
+// A card the pointer may highlight: not matched and not one of the cards turned up now.
+bool facedown(int cell)
+{
+    if (game.cellopen[cell])
+        return false;
+    switch (game.upcount) {
+    case 0:
+        return true;
+    case 1:
+        return cell != game.firstcell;
+    case 2:
+        return cell != game.firstcell && cell != game.clickcell;
+    default:
+        return false;
+    }
+}
+
+void drawcell(gamewindow& w, int cell, int pic)
+{
+    int x = 0, y = 0;
+    cellpos(cell, x, y);
+    w.drawpic(pic, x, y);
+}
+
+}  // namespace
+
+void chbut(gamewindow& w, int n)
+{
+    if (n < 1 || n > 5)
+        return;
+    w.setcolor(button(n), clBlue);
+    game.curbut = 0;
+}
+
+void butMouseMove(gamewindow& w, int n)
+{
+    w.setcolor(button(n), clRed);
+    if (game.curbut != 0 && game.curbut != n)
+        chbut(w, game.curbut);
+    game.curbut = static_cast<std::uint8_t>(n);
+}
+
+void FormMouseMove(gamewindow& w, int x, int y)
+{
+    // Any move over the window's own surface stops the logo animation.
+    if (game.logorun)
+        game.logorun = false;
+    if (x >= 650 || y >= 520 || !game.playing)
+        return;
+
+    findcell(x, y, game.hovercell);
+    if (facedown(game.hovercell))
+        drawcell(w, game.hovercell, pic_backhi);
+    if (game.lasthover != game.hovercell && game.lasthover >= 1 && facedown(game.lasthover))
+        drawcell(w, game.lasthover, pic_back);
+    game.lasthover = game.hovercell;
+    chbut(w, game.curbut);
+}
