@@ -182,9 +182,8 @@ TEST_F(idle, LogoStopsAndTheIdleScreenComesBack)
             timeroff = timeroff && !run.timers[timerid::Timer2];
             if (run.logos().size() == 5)
                 c.stop(run);
-            if (run.logos().size() > 100) {  // the stop was ignored: end the loop, fail below
+            if (run.logos().size() > 100)  // the stop was ignored: end the loop, fail below
                 game.logorun = false;
-            }
         };
         palixClick(run);
         EXPECT_TRUE(timeroff);
