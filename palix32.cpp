@@ -1,1 +1,26 @@
-int main() { return 0; }
+// Palix: a pair-matching memory card game.
+#include "game/gamestate.h"
+#include "platform/app.h"
+#include "scores/choselev.h"
+#include "scores/takescor.h"
+#include "scores/Unit3.h"
+#include "window/intro.h"
+#include "window/palix.h"
+
+int main(int argc, char** argv)
+{
+    vcl::app::init(argc, argv);
+    vcl::app::settitle("Palix 3 for Windows");
+
+    // The main window comes first: closing it ends the program.
+    new TForm1;
+    vcl::app::setmainform(Form1->self);
+    createForm2();
+    createForm3();
+    createForm4();
+    if (!game.startfail)
+        new TForm5;
+
+    vcl::app::closeonsignals();
+    return vcl::app::run();
+}

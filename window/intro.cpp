@@ -1,1 +1,58 @@
-// placeholder
+#include "window/intro.h"
+
+#include "game/gamestate.h"
+#include "platform/app.h"
+
+TForm5* Form5 = nullptr;
+
+namespace {
+constexpr vcl::tcolor black = 0x000000;
+}
+
+TForm5::TForm5()
+{
+    Form5 = this;
+    self.setcolor(black);
+    self.setplacement(vcl::placement::maximised);
+    self.onpaint = [this] { FormPaint(); };
+    self.onclick = [this] { self.close(); };
+    self.onkeypress = [this](char) { self.close(); };
+    self.onclose = [this] { FormClose(); };
+    Timer1.ontimer = [this] { Timer1Timer(); };
+    FormCreate();
+    Timer1.setinterval(1000);
+    Timer1.setenabled(true);
+    self.show();
+}
+
+void TForm5::FormCreate()
+{
+    introticks = 0;
+    // Without its picture the splash still opens, black, and closes as usual.
+    vcl::guarded([this] { picture = vcl::loadjpeg("intro.jpg"); });
+}
+
+void TForm5::FormPaint()
+{
+    vcl::canvas& canvas = self.canvas();
+    canvas.setbrush(black);
+    canvas.fillrect({0, 0, self.clientwidth(), self.clientheight()});
+    if (!picture.empty())
+        canvas.draw(100, 155, picture);
+}
+
+void TForm5::Timer1Timer()
+{
+    ++introticks;
+    if (introticks > 2)
+        self.close();
+}
+
+void TForm5::FormClose()
+{
+    game.introdone = true;
+    Timer1.setenabled(false);
+    // The main window is active again: its activation starts the attract animation.
+    if (vcl::form* main = vcl::app::mainform())
+        main->activate();
+}

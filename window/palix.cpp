@@ -1,1 +1,298 @@
-// placeholder
+#include "window/palix.h"
+
+#include "game/gamestate.h"
+#include "game/hints.h"
+#include "game/play.h"
+#include "game/clock.h"
+#include "game/startend.h"
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "scores/addscore.h"
+#include "scores/choselev.h"
+#include "scores/infobuttons.h"
+#include "scores/scorefile.h"
+#include "scores/Unit3.h"
+#include "window/hover.h"
+#include "window/idle.h"
+#include "window/scene.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr tcolor statuscolour = 0x808040;  // the status labels' teal ground
+constexpr int minimumwidth = 800;
+
+vcl::font boldfont(int height, tcolor colour)
+{
+    return vcl::font{"MS Sans Serif", height, true, colour};
+}
+
+void placetext(vcl::statictext& t, int left, int top, int width, int height, const char* text)
+{
+    t.setbounds(left, top, width, height);
+    t.settext(text);
+}
+
+void menubutton(vcl::statictext& b, int top, const char* text)
+{
+    placetext(b, 696, top, 105, 41, text);
+    b.setfont(boldfont(32, clBlack));
+    b.setcolor(clBlue);
+    b.setalignment(vcl::alignment::centre);
+    b.setsunken(true);
+}
+
+void statuslabel(vcl::statictext& t, int left, int top, int width, int height, const char* text,
+                 int fontheight = 24)
+{
+    placetext(t, left, top, width, height, text);
+    t.setfont(boldfont(fontheight, clLime));
+    t.setcolor(statuscolour);
+    t.setautosize(true);
+    t.setvisible(false);
+}
+
+}  // namespace
+
+TForm1::TForm1()
+{
+    Form1 = this;
+    design();
+    wire();
+    FormCreate();
+    self.show();
+}
+
+void TForm1::design()
+{
+    self.setcaption("Palix32");
+    self.setfont(boldfont(24, vcl::clWindowText));
+    self.setcolor(vcl::clBtnFace);
+    self.setplacement(vcl::placement::maximised);
+
+    Shape1.setbounds(656, 24, 33, 500);
+    Shape1.setcolor(clBlack);
+    Shape1.setvisible(false);
+
+    palix.setbounds(680, 272, 122, 122);
+    palix.setstretch(true);
+    palix.setcursor(vcl::cursorshape::handpoint);
+
+    ozu.setbounds(668, 427, 133, 105);
+    ozupicture = vcl::loadresource("ozu.bmp");
+    ozupicture.settransparent(true);
+    ozu.setpicture(ozupicture);
+
+    Label1.setbounds(672, 392, 133, 37);
+    Label1.setfont(boldfont(32, vcl::clWindowText));
+    Label1.setcolor(vcl::clBtnFace);
+    Label1.settext("Palix 3");
+
+    menubutton(but1, 32, "Start");
+    menubutton(but2, 80, "Help");
+    menubutton(but3, 128, "About");
+    menubutton(but4, 176, "Scores");
+    menubutton(but5, 224, "Exit");
+
+    statuslabel(scorlab, 8, 544, 74, 33, "Score");
+    statuslabel(levlab, 192, 544, 89, 33, "Level 1");
+    statuslabel(StaticText1, 656, 0, 40, 20, "Time", 13);
+    statuslabel(timlab, 656, 536, 19, 33, "0");
+    statuslabel(livlab, 360, 544, 87, 33, "Lives 2");
+
+    placetext(Boith, 695, 536, 105, 41, "Hints 2");
+    Boith.setfont(boldfont(29, clBlack));
+    Boith.setcolor(clViolet);
+    Boith.setalignment(vcl::alignment::centre);
+    Boith.setsunken(true);
+    Boith.setvisible(false);
+
+    Timer1.setinterval(1000);
+    Timer2.setinterval(200);
+}
+
+void TForm1::wire()
+{
+    self.onpaint = [this] { FormPaint(); };
+    self.onclose = [this] { FormClose(); };
+    self.onactivate = [this] { ::FormActivate(*this); };
+    self.onkeypress = [this](char key) { ::FormKeyPress(*this, key); };
+    self.onmousemove = [this](int x, int y) { ::FormMouseMove(*this, x, y); };
+    self.onmousedown = [this](vcl::mbutton b, int x, int y) {
+        mousebutton button = b == vcl::mbutton::right    ? mousebutton::right
+                             : b == vcl::mbutton::middle ? mousebutton::middle
+                                                         : mousebutton::left;
+        ::FormMouseDown(*this, button, x, y);
+    };
+
+    vcl::statictext* buttons[] = {&but1, &but2, &but3, &but4, &but5};
+    for (int n = 1; n <= 5; ++n)
+        buttons[n - 1]->onmousemove = [this, n](int, int) { ::butMouseMove(*this, n); };
+    but1.onclick = [this] { ::but1Click(*this); };
+    but2.onclick = [this] { ::infoclick(*this, 1); };
+    but3.onclick = [this] { ::infoclick(*this, 2); };
+    but4.onclick = [this] { ::infoclick(*this, 3); };
+    but5.onclick = [this] { ::but5Click(*this); };
+    Boith.onclick = [this] { ::BoithClick(*this); };
+    palix.onclick = [this] { ::palixClick(*this); };
+
+    Timer1.ontimer = [this] { ::Timer1Timer(*this); };
+    Timer2.ontimer = [this] { ::Timer2Timer(*this); };
+}
+
+// The files first, then the screen, then the sheets: the first failure decides.
+bool TForm1::startupcheck()
+{
+    return vcl::fexist("kal.bmp") && vcl::fexist("kal2.bmp") &&
+           vcl::app::screenwidth() >= minimumwidth && vcl::fexist("mm.jpg") &&
+           vcl::fexist("mm2.jpg") && vcl::fexist("mm3.jpg");
+}
+
+void TForm1::FormCreate()
+{
+    game.startfail = !startupcheck();
+    if (game.startfail)
+        return;
+
+    game.logobounce = true;
+    game.demofirst = true;
+    game.introdone = false;
+    game.curbut = 0;
+    game.hitok = false;
+    game.picbase = 0;
+    game.playing = false;
+    game.hovercell = 0;
+    game.timedec = 6;
+    game.pairinc = 20;
+    game.infomode = 0;
+    game.scoreschanged = false;
+    game.demopic = 1;
+    game.democell = 1;
+    game.score = 100000;
+    game.firstload = true;
+    game.logorun = false;
+
+    if (game.firstload) {
+        try {
+            pictures = loadpictures();
+        } catch (const vcl::loaderror& e) {
+            // A damaged picture fails the start like a missing one, before "scores" is touched.
+            game.startfail = true;
+            failure = e.what();
+            return;
+        }
+        palix.setpicture(pictures.pics[4]);
+        vcl::guarded([] { loadscores(); });
+    }
+    game.firstload = false;
+}
+
+void TForm1::FormPaint()
+{
+    if (game.startfail) {
+        if (failureshown)
+            return;
+        failureshown = true;
+        if (vcl::app::screenwidth() < minimumwidth)
+            vcl::showmessage("This game requires 800x600 screen resolution or greater");
+        else if (!failure.empty())
+            vcl::showmessage(failure);
+        else
+            vcl::showmessage("Some files are missing...");
+        vcl::app::terminate();
+        return;
+    }
+    paintscene(*this);
+}
+
+void TForm1::FormClose()
+{
+    game.logorun = false;  // a running logo animation ends at its next step
+    // A failed save is shown in the error box; the program still ends, the old file whole.
+    if (!game.startfail)
+        vcl::guarded([] { savescores(); });
+}
+
+const vcl::bitmap& TForm1::bitmapof(int pic) const
+{
+    switch (pic) {
+    case pic_back: return pictures.back;
+    case pic_backhi: return pictures.backhi;
+    case pic_tile: return pictures.bgtile;
+    case pic_ozu: return ozupicture;
+    default: return pictures.pics.at(pic);
+    }
+}
+
+vcl::control& TForm1::controlof(ctl c)
+{
+    switch (c) {
+    case ctl::Shape1: return Shape1;
+    case ctl::palix: return palix;
+    case ctl::ozu: return ozu;
+    case ctl::Label1: return Label1;
+    default: return *textof(c);
+    }
+}
+
+vcl::statictext* TForm1::textof(ctl c)
+{
+    switch (c) {
+    case ctl::but1: return &but1;
+    case ctl::but2: return &but2;
+    case ctl::but3: return &but3;
+    case ctl::but4: return &but4;
+    case ctl::but5: return &but5;
+    case ctl::scorlab: return &scorlab;
+    case ctl::levlab: return &levlab;
+    case ctl::StaticText1: return &StaticText1;
+    case ctl::timlab: return &timlab;
+    case ctl::livlab: return &livlab;
+    case ctl::Boith: return &Boith;
+    default: return nullptr;
+    }
+}
+
+void TForm1::drawpic(int pic, int x, int y) { self.canvas().draw(x, y, bitmapof(pic)); }
+
+void TForm1::rectangle(int left, int top, int right, int bottom, tcolor brush)
+{
+    vcl::canvas& canvas = self.canvas();
+    canvas.setbrush(brush);
+    canvas.rectangle(left, top, right, bottom);
+    canvas.setbrush(clBlack);
+}
+
+void TForm1::settext(ctl c, const std::string& text)
+{
+    if (c == ctl::Label1)
+        Label1.settext(text);
+    else if (vcl::statictext* t = textof(c))
+        t->settext(text);
+}
+
+void TForm1::setvisible(ctl c, bool visible) { controlof(c).setvisible(visible); }
+void TForm1::setcolor(ctl c, tcolor background) { controlof(c).setcolor(background); }
+void TForm1::repaintcontrol(ctl c) { controlof(c).repaint(); }
+void TForm1::repaintwindow() { self.repaint(); }
+
+void TForm1::settimer(timerid t, bool enabled)
+{
+    (t == timerid::Timer1 ? Timer1 : Timer2).setenabled(enabled);
+}
+
+bool TForm1::isactive() { return self.active(); }
+void TForm1::message(const std::string& text) { vcl::showmessage(text); }
+bool TForm1::confirm(const std::string& text) { return vcl::confirm(text); }
+bool TForm1::choosedifficulty() { return ::choosedifficulty(); }
+void TForm1::showinfo() { ::showinfo(); }
+void TForm1::addscore() { ::addscore(); }
+void TForm1::closewindow() { self.close(); }
+void TForm1::processevents() { vcl::app::processmessages(); }
+std::uint32_t TForm1::tickcount() { return vcl::tickcount(); }
+int TForm1::random(int n) { return vcl::random(n); }
+void TForm1::randomize() { vcl::randomize(); }
+int TForm1::screenwidth() { return vcl::app::screenwidth(); }
+int TForm1::screenheight() { return vcl::app::screenheight(); }

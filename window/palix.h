@@ -1,0 +1,68 @@
+// The main window: the board, the time bar, the menu and the status labels. It gives the
+// rules their window (drawing, labels, timers, boxes) and hands its events to them.
+#pragma once
+
+#include "game/gamewindow.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "window/pictures.h"
+
+#include <string>
+
+struct TForm1 final : gamewindow {
+    TForm1();  // lays out the window, runs FormCreate and shows it
+
+    vcl::form self;
+    // Created in this order, which is also the order the graphic ones are drawn in.
+    vcl::shape Shape1{self};
+    vcl::image palix{self};
+    vcl::image ozu{self};
+    vcl::label Label1{self};
+    vcl::statictext but1{self}, but2{self}, but3{self}, but4{self}, but5{self};
+    vcl::statictext scorlab{self}, levlab{self}, StaticText1{self}, timlab{self}, livlab{self};
+    vcl::statictext Boith{self};
+    vcl::timer Timer1, Timer2;
+
+    pictureset pictures;
+    vcl::bitmap ozupicture;
+    std::string failure;  // why the start-up check failed, when a picture could not be used
+
+    void FormCreate();
+    void FormPaint();
+    void FormClose();
+
+    // gamewindow
+    void drawpic(int pic, int x, int y) override;
+    void rectangle(int left, int top, int right, int bottom, tcolor brush) override;
+    void settext(ctl c, const std::string& text) override;
+    void setvisible(ctl c, bool visible) override;
+    void setcolor(ctl c, tcolor background) override;
+    void repaintcontrol(ctl c) override;
+    void repaintwindow() override;
+    void settimer(timerid t, bool enabled) override;
+    bool isactive() override;
+    void message(const std::string& text) override;
+    bool confirm(const std::string& text) override;
+    bool choosedifficulty() override;
+    void showinfo() override;
+    void addscore() override;
+    void closewindow() override;
+    void processevents() override;
+    std::uint32_t tickcount() override;
+    int random(int n) override;
+    void randomize() override;
+    int screenwidth() override;
+    int screenheight() override;
+
+private:
+    void design();
+    void wire();
+    bool startupcheck();
+    vcl::control& controlof(ctl c);
+    vcl::statictext* textof(ctl c);
+    const vcl::bitmap& bitmapof(int pic) const;
+    bool failureshown = false;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,19 @@
+// The pictures the main window keeps for the whole run: fifty card faces, the two card
+// backs and the background tile, loaded once at start-up.
+#pragma once
+
+#include "platform/bitmap.h"
+
+#include <array>
+
+inline constexpr int cardsize = 130;
+
+struct pictureset {
+    std::array<vcl::bitmap, 51> pics;  // 1..50
+    vcl::bitmap back, backhi, bgtile;
+};
+
+// Loads "kal.bmp", "kal2.bmp" and cuts "mm.jpg", "mm2.jpg", "mm3.jpg". A file that cannot
+// be decoded, a sheet smaller than its grid or a back of another size throws
+// vcl::loaderror with a text that names the file.
+pictureset loadpictures();
