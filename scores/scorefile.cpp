@@ -2,6 +2,10 @@
 
 #include "platform/files.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 // Errors are left to the caller: the main window runs both inside vcl::guarded, which
 // shows the system's text and goes on.
 
@@ -12,6 +16,11 @@ void loadscores()
         game.hiscores = parsescores(vcl::readbytes(scoresfile));
         return;
     }
+    // A "scores" that is there but cannot be opened for writing is the player's, not a
+    // first run: refuse as creating it would, rather than rename the default table over it.
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(scoresfile, ignored)))
+        throw vcl::ioerror(std::strerror(EACCES));
     // First run. A file that cannot be created leaves the table empty for the run.
     scorer fresh = defaulttable();
     vcl::writeatomically(scoresfile, formatscores(fresh));
