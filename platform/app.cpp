@@ -1,1 +1,177 @@
-// placeholder
+// The application object: event loop, title, screen size, the main form whose close
+// ends the program, signals, tick counter, random numbers and the error boundary.
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/formimpl.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSocketNotifier>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
+
+#include <csignal>
+#include <ctime>
+#include <random>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace vcl {
+
+namespace {
+
+struct appstate {
+    QApplication* qt = nullptr;
+    std::string title;
+    form* mainform = nullptr;
+    bool ending = false;  // the loop is asked to end: run returns at once
+    int screenwidth = 0, screenheight = 0;  // 0: the real screen's
+    int signalpipe[2] = {-1, -1};
+};
+
+appstate& state()
+{
+    static appstate s;
+    return s;
+}
+
+std::mt19937& generator()
+{
+    static std::mt19937 g;
+    return g;
+}
+
+void onsignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(state().signalpipe[1], &byte, 1);
+}
+
+void closemainform()
+{
+    if (form* f = state().mainform) f->close();
+}
+
+}  // namespace
+
+namespace app {
+
+void init(int& argc, char** argv)
+{
+    if (state().qt) return;
+    state().qt = new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void settitle(const std::string& title) { state().title = title; }
+std::string title() { return state().title; }
+
+int run()
+{
+    if (state().ending) return 0;
+    return QApplication::exec();
+}
+
+void processmessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void terminate()
+{
+    state().ending = true;
+    // Queued, so that asking during a paint handler only ends the loop after it.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+bool ending() { return state().ending; }
+
+void endloop()
+{
+    state().ending = true;
+    QCoreApplication::exit(0);
+}
+
+void setmainform(form& f) { state().mainform = &f; }
+form* mainform() { return state().mainform; }
+void forgetmainform() { state().mainform = nullptr; }
+
+int screenwidth()
+{
+    if (state().screenwidth > 0) return state().screenwidth;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int screenheight()
+{
+    if (state().screenheight > 0) return state().screenheight;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
+
+void setscreensize(int width, int height)
+{
+    state().screenwidth = width;
+    state().screenheight = height;
+}
+
+bool screensizeoverridden() { return state().screenwidth > 0; }
+
+void closeonsignals()
+{
+    appstate& s = state();
+    if (s.signalpipe[0] >= 0) return;
+    // A signal handler may only write a byte; the loop reads it and closes the form.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s.signalpipe) != 0) return;
+    auto* notifier = new QSocketNotifier(s.signalpipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char byte;
+        [[maybe_unused]] const auto n = ::read(state().signalpipe[0], &byte, 1);
+        guarded(closemainform);
+    });
+    struct sigaction action {};
+    action.sa_handler = onsignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session is ending: save as a normal close would.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager&) { guarded(closemainform); });
+#endif
+}
+
+}  // namespace app
+
+std::uint32_t tickcount()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const std::uint64_t ms = std::uint64_t(now.tv_sec) * 1000u + std::uint64_t(now.tv_nsec) / 1000000u;
+    return std::uint32_t(ms);
+}
+
+int random(int n)
+{
+    if (n <= 1) return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(generator());
+}
+
+void randomize()
+{
+    timeval now {};
+    ::gettimeofday(&now, nullptr);
+    generator().seed(std::uint32_t(std::uint64_t(now.tv_sec) * 1000u + std::uint64_t(now.tv_usec) / 1000u));
+}
+
+void guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        showerror(e.what());
+    } catch (...) {
+        showerror("Unknown error");
+    }
+}
+
+}  // namespace vcl

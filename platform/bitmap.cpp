@@ -1,1 +1,167 @@
-// placeholder
+// Bitmaps as shared QImages: cheap to copy, copied on the first change.
+#include "platform/qtbridge.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+#include <QFile>
+#include <QPainter>
+
+namespace vcl {
+
+namespace {
+
+std::shared_ptr<bitmap::impl> ownedcopy(const std::shared_ptr<bitmap::impl>& d)
+{
+    return std::make_shared<bitmap::impl>(d ? *d : bitmap::impl{});
+}
+
+// Makes b the only owner of its pixels before a change.
+bitmap::impl& writable(bitmap& b)
+{
+    if (!b.d || b.d.use_count() > 1) b.d = ownedcopy(b.d);
+    return *b.d;
+}
+
+bitmap frombmpfile(const std::string& path, const char* format)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) throw loaderror("Cannot open file " + path);
+    QImage image;
+    if (!image.load(&file, format) || image.isNull())
+        throw loaderror("The picture file " + path + " is damaged");
+    bitmap b;
+    b.d->image = image.convertToFormat(QImage::Format_RGB32);
+    return b;
+}
+
+}  // namespace
+
+QColor qcolour(tcolor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+tcolor tcolourof(QRgb rgb)
+{
+    return tcolor(qRed(rgb)) | tcolor(qGreen(rgb)) << 8 | tcolor(qBlue(rgb)) << 16;
+}
+
+QFont qfont(const font& f)
+{
+    const bool windowsface = f.face == "MS Sans Serif" || f.face == "Arial Greek" || f.face == "Arial";
+    QFont q(windowsface ? QStringLiteral("Liberation Sans") : QString::fromStdString(f.face));
+    q.setPixelSize(f.height > 0 ? f.height : (f.height < 0 ? -f.height : 11));
+    q.setBold(f.bold);
+    return q;
+}
+
+QString qtext(const std::string& text)
+{
+    return QString::fromLatin1(normalisebreaks(text));
+}
+
+std::string stdtext(const QString& text)
+{
+    return text.toLatin1().toStdString();
+}
+
+QImage drawable(const bitmap& b)
+{
+    if (!b.d) return {};
+    if (!b.d->transparent || b.d->image.isNull()) return b.d->image;
+    QImage keyed = b.d->image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xFF000000;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if ((line[x] | 0xFF000000) == key) line[x] = 0;
+    }
+    return keyed;
+}
+
+bitmap::bitmap() : d(std::make_shared<impl>()) {}
+
+bitmap::bitmap(int width, int height) : bitmap()
+{
+    if (width <= 0 || height <= 0) return;
+    d->image = QImage(width, height, QImage::Format_RGB32);
+    d->image.fill(Qt::black);
+}
+
+int bitmap::width() const { return d ? d->image.width() : 0; }
+int bitmap::height() const { return d ? d->image.height() : 0; }
+bool bitmap::empty() const { return width() == 0 || height() == 0; }
+
+void bitmap::copyfrom(const bitmap& src, int sx, int sy, int w, int h)
+{
+    if (src.empty() || empty()) return;
+    const QImage from = src.d->image;  // shares the pixels, so copying from itself is safe
+    // Only the part that lies inside the source is copied; the rest stays as it was.
+    const QRect wanted(sx, sy, w, h);
+    const QRect part = wanted & from.rect();
+    if (part.isEmpty()) return;
+    QPainter p(&writable(*this).image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(part.x() - sx, part.y() - sy), from, part);
+}
+
+bitmap bitmap::stretched(int w, int h) const
+{
+    bitmap out;
+    if (empty() || w <= 0 || h <= 0) return out;
+    out.d->image = d->image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_RGB32);
+    out.d->transparent = d->transparent;
+    return out;
+}
+
+void bitmap::fill(int x, int y, int w, int h, tcolor colour)
+{
+    if (empty()) return;
+    QPainter p(&writable(*this).image);
+    p.fillRect(QRect(x, y, w, h), qcolour(colour));
+}
+
+tcolor bitmap::pixel(int x, int y) const
+{
+    if (empty() || !d->image.rect().contains(x, y)) return 0;
+    return tcolourof(d->image.pixel(x, y));
+}
+
+void bitmap::settransparent(bool on)
+{
+    if (transparent() != on) writable(*this).transparent = on;
+}
+
+bool bitmap::transparent() const { return d && d->transparent; }
+
+bitmap loadbmp(const std::string& path)
+{
+    return frombmpfile(path, "BMP");
+}
+
+}  // namespace vcl
+
+// Resources of a static library stay out of the program unless asked for by name.
+static void initresources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace vcl {
+
+bitmap loadresource(const std::string& name)
+{
+    static const bool ready = (initresources(), true);
+    (void)ready;
+    return frombmpfile(":/" + name, nullptr);
+}
+
+void savebmp(const bitmap& b, const std::string& path)
+{
+    const QImage rgb = b.d ? b.d->image.convertToFormat(QImage::Format_RGB888) : QImage();
+    if (rgb.isNull() || !rgb.save(QString::fromStdString(path), "BMP"))
+        throw ioerror("Cannot write file " + path);
+}
+
+}  // namespace vcl

@@ -1,1 +1,63 @@
-// placeholder
+// The toolkit's message boxes on QMessageBox. Each one, when it closes, invalidates the
+// part of the main form it covered and gives the main form the activation back.
+#include "platform/dialogs.h"
+#include "platform/app.h"
+#include "platform/formimpl.h"
+
+#include <QMessageBox>
+
+namespace vcl {
+
+namespace {
+
+int runbox(const std::string& caption, const std::string& text, QMessageBox::Icon icon,
+           QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box;
+    box.setWindowTitle(qtext(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(qtext(text));
+    box.setIcon(icon);
+    box.setStandardButtons(buttons);
+    // Without a parent, Qt centres the box on the screen, as the toolkit's boxes are.
+    const int result = box.exec();
+    windowclosed(box.frameGeometry());
+    return result;
+}
+
+}  // namespace
+
+void showmessage(const std::string& text)
+{
+    runbox(app::title(), text, QMessageBox::NoIcon, QMessageBox::Ok);
+}
+
+bool confirm(const std::string& text)
+{
+    return runbox("Confirm", text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void showerror(const std::string& text)
+{
+    runbox(app::title(), text, QMessageBox::Critical, QMessageBox::Ok);
+}
+
+std::string normalisebreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            continue;
+        }
+        out += '\n';
+        // CRLF and LFCR are one break; CRCR or LFLF are two.
+        const char partner = c == '\r' ? '\n' : '\r';
+        if (i + 1 < text.size() && text[i + 1] == partner) ++i;
+    }
+    return out;
+}
+
+}  // namespace vcl

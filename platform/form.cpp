@@ -1,1 +1,405 @@
-// placeholder
+// Forms: a persistent surface whose direct draws are on screen before the call returns,
+// a paint handler run from a posted low-priority event for the invalid region only, and
+// modal show in a nested loop.
+#include "platform/formimpl.h"
+#include "platform/formwidget.h"
+#include "platform/app.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vcl {
+
+namespace {
+
+const QEvent::Type painttype = QEvent::Type(QEvent::registerEventType());
+
+// The 8-bit character a key gives, or 0 for keys without one (arrows, shifts).
+char keychar(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    default: break;
+    }
+    const QString text = e.text();
+    if (text.size() != 1 || text[0].unicode() > 0xFF) return 0;
+    return char(text[0].unicode());
+}
+
+}  // namespace
+
+char characterof(const QKeyEvent& e) { return keychar(e); }
+
+// ---- the widget -------------------------------------------------------------------
+
+formwidget::formwidget(form::impl& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), f(owner)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+}
+
+void formwidget::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), f.surface, r);
+}
+
+void formwidget::resizeEvent(QResizeEvent* e)
+{
+    f.resizesurface(e->size());
+}
+
+bool formwidget::event(QEvent* e)
+{
+    if (e->type() == painttype) {
+        f.paintposted = false;
+        f.paintnow();
+        return true;
+    }
+    if (e->type() == QEvent::WindowActivate && f.owner->onactivate) guarded(f.owner->onactivate);
+    return QWidget::event(e);
+}
+
+void formwidget::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint at = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) f.pressedhere = true;
+    mbutton b = mbutton::left;
+    if (e->button() == Qt::RightButton) b = mbutton::right;
+    else if (e->button() == Qt::MiddleButton) b = mbutton::middle;
+    else if (e->button() != Qt::LeftButton) return;
+    if (f.owner->onmousedown) guarded([&] { f.owner->onmousedown(b, at.x(), at.y()); });
+}
+
+void formwidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    const bool click = f.pressedhere && rect().contains(e->position().toPoint());
+    f.pressedhere = false;
+    if (click && f.owner->onclick) guarded(f.owner->onclick);
+}
+
+void formwidget::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint at = e->position().toPoint();
+    if (f.owner->onmousemove) guarded([&] { f.owner->onmousemove(at.x(), at.y()); });
+}
+
+void formwidget::keyPressEvent(QKeyEvent* e)
+{
+    const char key = keychar(*e);
+    if (key == 0 || !f.owner->onkeypress) return QWidget::keyPressEvent(e);
+    guarded([&] { f.owner->onkeypress(key); });
+}
+
+void formwidget::closeEvent(QCloseEvent* e)
+{
+    e->ignore();  // the form hides itself, after its close handler
+    f.owner->close();
+}
+
+// ---- surface and painting ---------------------------------------------------------
+
+void form::impl::flush(const QRect& r)
+{
+    const QRect shown = r & surface.rect();
+    if (!shown.isEmpty() && widget->isVisible()) widget->repaint(shown);
+}
+
+void form::impl::resizesurface(const QSize& size)
+{
+    if (size == surface.size()) return;
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(qcolour(colour));
+    QPainter(&grown).drawImage(0, 0, surface);
+    surface = grown;
+    owner->invalidate();
+}
+
+void form::impl::drawgraphics(QPainter& p, const QRegion& region)
+{
+    for (const control* c : controls) {
+        if (c->d->graphic && c->d->visible && region.intersects(c->d->bounds)) c->d->draw(p);
+    }
+}
+
+void form::impl::paintnow()
+{
+    if (invalid.isEmpty()) return;
+    const QRegion region = invalid & surface.rect();
+    invalid = QRegion();
+    if (!widget->isVisible() || app::ending() || region.isEmpty()) return;
+
+    // A paint handler may open a message box whose loop paints again: keep ours.
+    const bool outerpainting = painting;
+    const QRegion outerregion = paintregion;
+    painting = true;
+    paintregion = region;
+    if (owner->onpaint) {
+        guarded(owner->onpaint);
+    } else {
+        QPainter p(&surface);
+        p.setClipRegion(region);
+        p.fillRect(surface.rect(), qcolour(colour));
+    }
+    {
+        QPainter p(&surface);
+        p.setClipRegion(region);
+        drawgraphics(p, region);
+    }
+    painting = outerpainting;
+    paintregion = outerregion;
+    if (widget->isVisible()) widget->repaint(region);
+}
+
+const QImage& surfaceof(const form& f) { return f.d->surface; }
+
+// ---- canvas -----------------------------------------------------------------------
+
+namespace {
+
+// Paints into the surface, clipped to the invalid region inside the paint handler.
+template <class F>
+void drawon(form::impl& f, const QRect& area, F&& paint)
+{
+    {
+        QPainter p(&f.surface);
+        if (f.painting) p.setClipRegion(f.paintregion);
+        paint(p);
+    }
+    if (!f.painting) f.flush(area);
+}
+
+}  // namespace
+
+void canvas::draw(int x, int y, const bitmap& b)
+{
+    if (b.empty()) return;
+    drawon(*d->owner, QRect(x, y, b.width(), b.height()), [&](QPainter& p) { p.drawImage(x, y, drawable(b)); });
+}
+
+void canvas::setbrush(tcolor c) { d->brush = c; }
+tcolor canvas::brush() const { return d->brush; }
+
+void canvas::rectangle(int left, int top, int right, int bottom)
+{
+    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    if (area.isEmpty()) return;
+    drawon(*d->owner, area, [&](QPainter& p) {
+        p.fillRect(area, qcolour(d->brush));
+        p.setPen(Qt::black);
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+    });
+}
+
+void canvas::fillrect(const rect& r)
+{
+    const QRect area(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    if (area.isEmpty()) return;
+    drawon(*d->owner, area, [&](QPainter& p) { p.fillRect(area, qcolour(d->brush)); });
+}
+
+// ---- form -------------------------------------------------------------------------
+
+namespace {
+
+Qt::WindowFlags flagsfor(frame f)
+{
+    switch (f) {
+    case frame::dialog:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case frame::dialognoclose: return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case frame::none: break;
+    }
+    return Qt::Window | Qt::FramelessWindowHint;
+}
+
+}  // namespace
+
+form::form(frame f) : d(std::make_unique<impl>())
+{
+    d->owner = this;
+    d->border = f;
+    d->canvasstate.owner = d.get();
+    d->paintcanvas.d = &d->canvasstate;
+    d->widget = new formwidget(*d, flagsfor(f));
+    d->widget->setFont(qfont(d->textfont));
+    setclientsize(320, 240);
+}
+
+form::~form()
+{
+    if (app::mainform() == this) app::forgetmainform();
+    for (control* c : d->controls) c->d->parent = nullptr;
+    delete d->widget;
+}
+
+void form::setcaption(const std::string& caption) { d->widget->setWindowTitle(qtext(caption)); }
+
+void form::setclientsize(int width, int height)
+{
+    d->widget->resize(width, height);
+    d->resizesurface(QSize(width, height));
+}
+
+void form::setposition(int x, int y)
+{
+    d->x = x;
+    d->y = y;
+    if (d->where == placement::designed) d->widget->move(x, y);
+}
+
+void form::setplacement(placement p) { d->where = p; }
+
+void form::setcolor(tcolor c)
+{
+    d->colour = c;
+    QPalette pal = d->widget->palette();
+    pal.setColor(QPalette::Window, qcolour(c));
+    d->widget->setPalette(pal);
+}
+
+void form::setfont(const font& f)
+{
+    d->textfont = f;
+    d->widget->setFont(qfont(f));
+}
+
+const font& form::getfont() const { return d->textfont; }
+
+void form::setcursor(cursorshape c)
+{
+    d->widget->setCursor(c == cursorshape::handpoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+int form::clientwidth() const { return d->widget->width(); }
+int form::clientheight() const { return d->widget->height(); }
+
+void form::show()
+{
+    const bool wasvisible = d->widget->isVisible();
+    const int sw = app::screenwidth(), sh = app::screenheight();
+    bool fullscreen = false;
+    switch (d->where) {
+    case placement::maximised:
+        // Without a window manager showFullScreen alone leaves the window at 640 x 480.
+        d->widget->setGeometry(0, 0, sw, sh);
+        d->resizesurface(QSize(sw, sh));
+        fullscreen = !app::screensizeoverridden();
+        break;
+    case placement::screencentre:
+        d->widget->move((sw - d->widget->width()) / 2, (sh - d->widget->height()) / 2);
+        break;
+    case placement::topleft: d->widget->move(0, 0); break;
+    case placement::designed: d->widget->move(d->x, d->y); break;
+    }
+    if (fullscreen) d->widget->showFullScreen();
+    else d->widget->show();
+    if (!wasvisible) invalidate();
+}
+
+void form::hide()
+{
+    if (!d->widget->isVisible()) return;
+    const QRect covered = d->widget->frameGeometry();
+    d->widget->hide();
+    if (d->modalloop) d->modalloop->quit();
+    if (app::mainform() != this) windowclosed(covered);
+}
+
+void form::close()
+{
+    if (onclose) guarded(onclose);
+    hide();
+    if (app::mainform() == this) app::endloop();
+}
+
+bool form::visible() const { return d->widget->isVisible(); }
+bool form::active() const { return d->widget->isActiveWindow(); }
+
+void form::activate()
+{
+    d->widget->raise();
+    d->widget->activateWindow();
+}
+
+int form::showmodal()
+{
+    d->modalresult = 0;
+    d->widget->setWindowModality(Qt::ApplicationModal);
+    show();
+    activate();
+    QEventLoop loop;
+    d->modalloop = &loop;
+    if (d->widget->isVisible()) loop.exec();
+    d->modalloop = nullptr;
+    // Ended by a result (or by the program's end) rather than by closing: close it now.
+    if (d->widget->isVisible()) {
+        if (onclose) guarded(onclose);
+        hide();
+    }
+    d->widget->setWindowModality(Qt::NonModal);
+    const int result = d->modalresult != 0 ? d->modalresult : 2;
+    d->modalresult = 0;
+    return result;
+}
+
+void form::setmodalresult(int r)
+{
+    d->modalresult = r;
+    if (r != 0 && d->modalloop) d->modalloop->quit();
+}
+
+int form::modalresult() const { return d->modalresult; }
+
+vcl::canvas& form::canvas() { return d->paintcanvas; }
+
+void form::invalidate() { invalidate(rect{0, 0, d->surface.width(), d->surface.height()}); }
+
+void form::invalidate(const rect& r)
+{
+    const QRect area = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)) & d->surface.rect();
+    if (area.isEmpty()) return;
+    d->invalid += area;
+    if (d->paintposted) return;
+    d->paintposted = true;
+    QCoreApplication::postEvent(d->widget, new QEvent(painttype), Qt::LowEventPriority);
+}
+
+void form::update() { d->paintnow(); }
+
+void form::repaint()
+{
+    invalidate();
+    update();
+}
+
+bitmap form::snapshot() const
+{
+    bitmap b;
+    b.d->image = d->surface;
+    return b;
+}
+
+QWidget* form::widget() const { return d->widget; }
+
+void windowclosed(const QRect& globalframe)
+{
+    form* main = app::mainform();
+    if (!main || !main->visible() || globalframe.isEmpty()) return;
+    const QPoint topleft = main->widget()->mapFromGlobal(globalframe.topLeft());
+    main->invalidate(rect{topleft.x(), topleft.y(), topleft.x() + globalframe.width(),
+                          topleft.y() + globalframe.height()});
+    main->widget()->activateWindow();
+}
+
+}  // namespace vcl

@@ -90,6 +90,7 @@ public:
     std::function<void(mbutton, int x, int y)> onmousedown;
     std::function<void(int x, int y)> onmousemove;
 
+    bitmap snapshot() const;  // the window's pixels as they stand, for tests
     QWidget* widget() const;  // for the platform itself and its tests
 
     struct impl;

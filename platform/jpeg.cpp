@@ -1,1 +1,133 @@
-// placeholder
+// JPEG pictures through libjpeg-turbo. A damaged file must throw instead of ending the
+// program (libjpeg's default), and a warning (data cut short) counts as damage too.
+#include "platform/qtbridge.h"
+#include "platform/files.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace vcl {
+
+namespace {
+
+constexpr unsigned maxside = 8192;  // refused before any pixel memory is taken
+
+struct errorjump {
+    jpeg_error_mgr base;  // first, so libjpeg's pointer is also ours
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void jumpback(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<errorjump*>(info->err)->jump, 1);
+}
+
+void warningsaredamage(j_common_ptr info, int level)
+{
+    if (level < 0) jumpback(info);  // trace messages (level >= 0) are ignored
+}
+
+enum class outcome { ok, damaged, toolarge };
+
+struct decoding {
+    jpeg_decompress_struct info;
+    errorjump error;
+    std::FILE* file = nullptr;
+    QImage image;
+    outcome result = outcome::damaged;
+};
+
+// No C++ object with a destructor lives in this frame, so the long jump skips nothing.
+void decode(decoding& job)
+{
+    if (setjmp(job.error.jump)) return;
+    jpeg_read_header(&job.info, TRUE);
+    if (job.info.image_width > maxside || job.info.image_height > maxside) {
+        job.result = outcome::toolarge;
+        return;
+    }
+    job.info.out_color_space = JCS_EXT_BGRX;  // the byte order of QImage::Format_RGB32
+    jpeg_start_decompress(&job.info);
+    job.image = QImage(int(job.info.output_width), int(job.info.output_height), QImage::Format_RGB32);
+    if (job.image.isNull()) return;
+    while (job.info.output_scanline < job.info.output_height) {
+        JSAMPROW row = job.image.scanLine(int(job.info.output_scanline));
+        jpeg_read_scanlines(&job.info, &row, 1);
+    }
+    jpeg_finish_decompress(&job.info);
+    job.result = outcome::ok;
+}
+
+struct encoding {
+    jpeg_compress_struct info;
+    errorjump error;
+    std::FILE* file = nullptr;
+    const QImage* image = nullptr;
+    int quality = 90;
+    bool done = false;
+};
+
+void encode(encoding& job)
+{
+    if (setjmp(job.error.jump)) return;
+    jpeg_stdio_dest(&job.info, job.file);
+    job.info.image_width = JDIMENSION(job.image->width());
+    job.info.image_height = JDIMENSION(job.image->height());
+    job.info.input_components = 4;
+    job.info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&job.info);
+    jpeg_set_quality(&job.info, job.quality, TRUE);
+    jpeg_start_compress(&job.info, TRUE);
+    while (job.info.next_scanline < job.info.image_height) {
+        auto row = const_cast<JSAMPROW>(job.image->constScanLine(int(job.info.next_scanline)));
+        jpeg_write_scanlines(&job.info, &row, 1);
+    }
+    jpeg_finish_compress(&job.info);
+    job.done = true;
+}
+
+}  // namespace
+
+bitmap loadjpeg(const std::string& path)
+{
+    decoding job;
+    job.file = std::fopen(path.c_str(), "rb");
+    if (!job.file) throw loaderror("Cannot open file " + path);
+    job.info.err = jpeg_std_error(&job.error.base);
+    job.error.base.error_exit = jumpback;
+    job.error.base.emit_message = warningsaredamage;
+    jpeg_create_decompress(&job.info);
+    jpeg_stdio_src(&job.info, job.file);
+    decode(job);
+    jpeg_destroy_decompress(&job.info);
+    std::fclose(job.file);
+
+    if (job.result == outcome::toolarge)
+        throw loaderror("The picture file " + path + " is too large");
+    if (job.result != outcome::ok) throw loaderror("The picture file " + path + " is damaged");
+    bitmap b;
+    b.d->image = std::move(job.image);
+    return b;
+}
+
+void savejpeg(const bitmap& b, const std::string& path, int quality)
+{
+    if (b.empty()) throw ioerror("Cannot write an empty picture to " + path);
+    const QImage image = b.d->image.convertToFormat(QImage::Format_RGB32);
+    encoding job;
+    job.image = &image;
+    job.quality = quality;
+    job.file = std::fopen(path.c_str(), "wb");
+    if (!job.file) throw ioerror("Cannot write file " + path);
+    job.info.err = jpeg_std_error(&job.error.base);
+    job.error.base.error_exit = jumpback;
+    jpeg_create_compress(&job.info);
+    encode(job);
+    jpeg_destroy_compress(&job.info);
+    const bool closed = std::fclose(job.file) == 0;
+    if (!job.done || !closed) throw ioerror("Cannot write file " + path);
+}
+
+}  // namespace vcl

@@ -1,0 +1,34 @@
+// Inside the platform layer only: the top-level widget of a form, which shows its surface
+// and hands Qt's events to the form's handlers.
+#pragma once
+
+#include "platform/formimpl.h"
+
+#include <QWidget>
+
+class QKeyEvent;
+
+namespace vcl {
+
+class formwidget : public QWidget {
+public:
+    formwidget(form::impl& owner, Qt::WindowFlags flags);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    form::impl& f;
+};
+
+// The 8-bit character of a key press: Escape 27, Enter 13; 0 for keys without one.
+char characterof(const QKeyEvent& e);
+
+}  // namespace vcl

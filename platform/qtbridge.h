@@ -1,0 +1,33 @@
+// Inside the platform layer only: how the game's colours, fonts and bitmaps become Qt's.
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/form.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+namespace vcl {
+
+struct bitmap::impl {
+    QImage image;  // Format_RGB32
+    bool transparent = false;
+};
+
+// 0x00BBGGRR, the toolkit's colour values, to and from Qt.
+QColor qcolour(tcolor c);
+tcolor tcolourof(QRgb rgb);
+
+// Pixel heights, and the Windows faces mapped to an installed sans family.
+QFont qfont(const font& f);
+
+// What a draw puts down: the picture itself, or with its key colour cleared to alpha 0.
+QImage drawable(const bitmap& b);
+
+// Game texts (8-bit) with their line breaks made single newlines.
+QString qtext(const std::string& text);
+std::string stdtext(const QString& text);
+
+}  // namespace vcl
