@@ -1,0 +1,17 @@
+// The fifty card faces: an emoji on a card of its set's colour.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+struct face {
+    QString emoji;   // the characters drawn, as Unicode text
+    QString name;    // what it shows, for the contact sheet and for people reading the list
+};
+
+// Pictures 1 to 50 in game order: levels 1 to 5 show ten each, one themed set per level.
+const std::vector<face>& allfaces();
+
+// Face number n (1..50), 130 x 130.
+QImage drawface(int n);

@@ -1,0 +1,49 @@
+// picgen: draws every picture file of the game. Usage: picgen DATADIR DOCSDIR
+#include "backs.h"
+#include "faces.h"
+#include "intro.h"
+#include "sheets.h"
+#include "signature.h"
+#include "tile.h"
+#include "writers.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s DATADIR DOCSDIR\n", argv[0]);
+        return 2;
+    }
+    // Fonts and painting only: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QDir data(QString::fromLocal8Bit(argv[1]));
+    const QDir docs(QString::fromLocal8Bit(argv[2]));
+
+    try {
+        std::vector<QImage> faces;
+        for (int n = 1; n <= 50; ++n)
+            faces.push_back(drawface(n));
+        const QImage tile = drawtile();
+
+        // High quality: artefacts show soonest on the flat colours of the cards.
+        const int quality = 95;
+        writejpeg(picturesheet(faces, 1), data.filePath("mm.jpg"), quality);
+        writejpeg(picturesheet(faces, 25), data.filePath("mm2.jpg"), quality);
+        writejpeg(lastsheet(faces, tile), data.filePath("mm3.jpg"), quality);
+        writejpeg(drawintro(), data.filePath("intro.jpg"), quality);
+        writebmp24(drawback(false), data.filePath("kal.bmp"));
+        writebmp24(drawback(true), data.filePath("kal2.bmp"));
+        writebmp8(drawsignature(), data.filePath("ozu.bmp"));
+        writepng(contactsheet(faces), docs.filePath("cards.png"));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "picgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

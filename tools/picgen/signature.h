@@ -1,0 +1,10 @@
+// The signature mark shown beneath the logo and bounced across the window by the logo animation.
+#pragma once
+
+#include <QImage>
+
+constexpr int signaturewidth = 131;
+constexpr int signatureheight = 104;
+
+// 131 x 104, 256 colours; index 0 is the transparent key and fills the bottom-left pixel.
+QImage drawsignature();

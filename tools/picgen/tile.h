@@ -1,0 +1,7 @@
+// The background tile laid over the whole screen behind the board.
+#pragma once
+
+#include <QImage>
+
+// 130 x 130 and seamless: every motif that crosses an edge comes back in on the other side.
+QImage drawtile();
