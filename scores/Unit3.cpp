@@ -96,5 +96,8 @@ TForm3* createForm3()
 
 void showinfo()
 {
+    // Activation builds the page again; building it first as well means the window never
+    // opens on the previous page, whatever the window system does with activations.
+    Form3->FormActivate();
     Form3->showmodal();
 }
