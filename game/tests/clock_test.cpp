@@ -63,13 +63,21 @@ TEST_F(clocktest, timeOutKeepsTheBoard)
     EXPECT_EQ(game.level, 1);
 }
 
-// The time-out with no life left ends the game: label -1, game-over box, high scores, idle.
-TEST_F(clocktest, lastTimeOutEndsTheGame)
+// Two time-outs cost the two lives and the game goes on; the third ends it: label -1,
+// the game-over box, then the high scores, then idle.
+TEST_F(clocktest, thirdTimeOutEndsTheGame)
 {
-    game.lives = 0;
-    game.timeleft = 1;
     bool playingatscore = true;
     w.onaddscore = [&] { playingatscore = game.playing; };
+    for (int lives = 1; lives >= 0; --lives) {
+        game.timeleft = 1;
+        Timer1Timer(w);
+        EXPECT_EQ(game.lives, lives);
+        EXPECT_TRUE(game.playing);
+        EXPECT_EQ(w.log.back(), "timer Timer1 1");
+    }
+    w.log.clear();
+    game.timeleft = 1;
     Timer1Timer(w);
     const int over = find("message You lost all lives,\n\rGame Over");
     ASSERT_GE(over, 0);

@@ -45,13 +45,12 @@ TEST_F(dealtest, waitSpansTheWrapOfTheCounter)
     for (const row r : {row{0xFFFFFF00u, 400}, row{0xFFFFFFFFu, 2000}, row{5, 400}}) {
         w.now = r.start;
         wait(w, r.ms);
-        const std::uint32_t passed = w.now - r.start;
-        EXPECT_GE(passed, static_cast<std::uint32_t>(r.ms));
-        EXPECT_LE(passed, static_cast<std::uint32_t>(r.ms) + 2);
+        const std::uint32_t first = r.start, last = w.now - w.tickstep;  // the reads wait made
+        EXPECT_EQ(last - first, static_cast<std::uint32_t>(r.ms)) << r.start;
     }
     w.now = 0xFFFFFFFFu;
     wait(w, 0);
-    EXPECT_LE(w.now - 0xFFFFFFFFu, 2u);  // returns at once
+    EXPECT_EQ(w.now - 0xFFFFFFFFu, 2u);  // two reads and back
 }
 
 // The preview shows the faces for two seconds, then covers them and lets play begin.

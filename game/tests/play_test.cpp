@@ -62,7 +62,16 @@ TEST_F(playtest, pressesThatAreIgnored)
     };
     const int upx = 130 * ((up - 1) % 5) + 5, upy = 130 * ((up - 1) / 5) + 5;
     const int mx = 130 * ((m - 1) % 5) + 5, my = 130 * ((m - 1) / 5) + 5;
-    for (const row r : {row{"x past the board", 650, 10}, row{"y past the board", 10, 520},
+    // Aim the off-board presses next to a covered cell, where a one-pixel slip would turn it.
+    auto covered = [&](int cell) { return !game.cellopen[cell] && cell != up; };
+    int edgerow = 1, edgecol = 1;
+    while (!covered(5 * edgerow))
+        ++edgerow;
+    while (!covered(15 + edgecol))
+        ++edgecol;
+    const int offx = 650, offxy = 130 * (edgerow - 1) + 5;
+    const int offyx = 130 * (edgecol - 1) + 5, offy = 520;
+    for (const row r : {row{"x past the board", offx, offxy}, row{"y past the board", offyx, offy},
                         row{"face-up card", upx, upy}, row{"matched card", mx, my}}) {
         FormMouseDown(w, mousebutton::left, r.x, r.y);
         EXPECT_EQ(w.count("draw "), 0) << r.why;
