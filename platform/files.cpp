@@ -49,9 +49,10 @@ bool fexist(const std::string& name)
     const int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // A file nobody may write counts as read-only even for root, who could open it anyway.
+    const bool usable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0;
     ::close(fd);
-    return regular;
+    return usable;
 }
 
 std::vector<unsigned char> readbytes(const std::string& name)

@@ -1,0 +1,139 @@
+#include "platform/controls.h"
+#include "qttest.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+using namespace vcl;
+using namespace palixtest;
+
+// Shape, logo and label are drawn after the paint handler in creation order, and hiding one
+// repaints the background where it was (the time bar's shape at game end).
+TEST(Controls, GraphicControlsPaintAfterHandlerInCreationOrder)
+{
+    paintedform w(white);
+    shape first(w.f), second(w.f);
+    first.setbounds(0, 0, 50, 50);
+    first.setcolor(red);
+    second.setbounds(25, 25, 50, 50);
+    second.setcolor(blue);
+    w.showandpaint();
+    EXPECT_EQ(onscreen(w.f, 10, 10), red);
+    EXPECT_EQ(onscreen(w.f, 30, 30), blue);  // the later one on top
+    EXPECT_EQ(onscreen(w.f, 60, 60), blue);
+    EXPECT_EQ(onscreen(w.f, 100, 100), white);
+
+    const int before = w.paints;
+    second.setvisible(false);
+    waituntil([&] { return w.paints > before; });
+    EXPECT_EQ(onscreen(w.f, 30, 30), red);
+    EXPECT_EQ(onscreen(w.f, 60, 60), white);
+}
+
+// Direct draws go over graphic controls (the logo trail) until the next repaint, which
+// touches only the control's own rectangle.
+TEST(Controls, DirectDrawCoversGraphicControlUntilRepaint)
+{
+    paintedform w(white);
+    shape s(w.f);
+    s.setbounds(10, 10, 30, 30);
+    s.setcolor(red);
+    w.showandpaint();
+    w.f.canvas().setbrush(green);
+    w.f.canvas().fillrect(rect{0, 0, 50, 50});
+    EXPECT_EQ(onscreen(w.f, 20, 20), green);
+    s.repaint();
+    EXPECT_EQ(onscreen(w.f, 20, 20), red);
+    EXPECT_EQ(onscreen(w.f, 45, 45), green);  // outside the control: still the direct draw
+}
+
+// The info screen places a column one pixel right of a label, so its size must follow its
+// text at once; a player's name with markup is shown as typed.
+TEST(Controls, LabelSizesToItsTextAsTypedAtOnce)
+{
+    form f;
+    font big;
+    big.height = 24;
+    f.setfont(big);
+    label l(f);
+    l.setbounds(10, 20, 5, 5);
+    const QFontMetrics metrics(QFont("Liberation Sans"));
+    l.settext("<b>Ann</b>");
+    QFont q("Liberation Sans");
+    q.setPixelSize(24);
+    const QFontMetrics m24(q);
+    EXPECT_EQ(l.width(), m24.horizontalAdvance("<b>Ann</b>"));
+    EXPECT_EQ(l.height(), m24.height());
+    EXPECT_EQ(l.left(), 10);
+
+    l.settext("short\r\nthe longest line\rmid");
+    EXPECT_EQ(l.width(), m24.horizontalAdvance("the longest line"));
+    EXPECT_EQ(l.height(), 3 * m24.height());
+}
+
+// Static texts show names literally too, and a lone CR is a line break there as well.
+TEST(Controls, StaticTextIsPlain)
+{
+    form f;
+    statictext t(f);
+    t.settext("<i>Bob</i>\rsecond");
+    auto* q = f.widget()->findChild<QLabel*>();
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->textFormat(), Qt::PlainText);
+    EXPECT_EQ(q->text(), QString("<i>Bob</i>\nsecond"));
+    EXPECT_EQ(t.text(), "<i>Bob</i>\rsecond");
+}
+
+// A graphic control takes its own clicks and moves, so the form's handlers do not see them.
+TEST(Controls, GraphicControlOwnsItsMouseEvents)
+{
+    paintedform w(white);
+    image logo(w.f);
+    logo.setbounds(10, 10, 40, 40);
+    w.showandpaint();
+    int logoclicks = 0, formpresses = 0, formclicks = 0;
+    std::vector<QPoint> formmoves;
+    logo.onclick = [&] { ++logoclicks; };
+    w.f.onmousedown = [&](mbutton, int, int) { ++formpresses; };
+    w.f.onclick = [&] { ++formclicks; };
+    w.f.onmousemove = [&](int x, int y) { formmoves.emplace_back(x, y); };
+
+    QWidget* surface = w.f.widget();
+    QTest::mouseClick(surface->childAt(20, 20), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(logoclicks, 1);
+    EXPECT_EQ(formpresses, 0);
+    QTest::mouseMove(surface, QPoint(30, 30));
+    QTest::mouseMove(surface, QPoint(100, 90));
+    settle();
+    EXPECT_EQ(std::count(formmoves.begin(), formmoves.end(), QPoint(30, 30)), 0);
+    EXPECT_EQ(std::count(formmoves.begin(), formmoves.end(), QPoint(100, 90)), 1);
+
+    QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(100, 90));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 90));
+    EXPECT_EQ(formpresses, 2);
+    EXPECT_EQ(formclicks, 1);  // the right button presses but does not click
+    EXPECT_EQ(logoclicks, 1);
+}
+
+// The name box reports every change of its text and lets the dialog see keys first.
+TEST(Controls, EditReportsChangesAndKeys)
+{
+    paintedform w(white);
+    edit box(w.f);
+    box.setbounds(10, 10, 100, 20);
+    w.showandpaint();
+    int changes = 0;
+    std::string keys;
+    box.onchange = [&] { ++changes; };
+    box.onkeypress = [&](char c) { keys += c + std::string(box.text()); };
+    box.settext("Ann");
+    EXPECT_EQ(changes, 1);
+    box.setfocus();
+    QTest::keyClick(w.f.widget()->focusWidget(), 'B');
+    EXPECT_EQ(keys, "BAnn");  // seen before the box took it
+    EXPECT_EQ(box.text(), "B");  // setfocus selected all, so the key replaced it
+    EXPECT_EQ(changes, 2);
+}

@@ -1,0 +1,136 @@
+#include "platform/controls.h"
+#include "platform/app.h"
+#include "platform/form.h"
+#include "qttest.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+using namespace vcl;
+using namespace palixtest;
+
+// Cards and the time bar are drawn outside any paint and followed by busy waits: they must be
+// on screen when the draw returns, and vanish exactly where a repaint happens.
+TEST(Form, DirectDrawIsShownAtOnceAndLostOnlyWhereRepainted)
+{
+    paintedform w(blue);
+    w.showandpaint();
+    w.f.canvas().setbrush(red);
+    w.f.canvas().fillrect(rect{10, 10, 70, 70});
+    EXPECT_EQ(insurface(w.f, 20, 20), red);
+    EXPECT_EQ(onscreen(w.f, 20, 20), red);  // no event handled in between
+
+    w.f.invalidate(rect{0, 0, 30, 30});
+    waituntil([&] { return w.paints == 2; });
+    EXPECT_EQ(onscreen(w.f, 20, 20), blue);
+    EXPECT_EQ(onscreen(w.f, 40, 40), red);
+    EXPECT_EQ(onscreen(w.f, 100, 100), blue);
+}
+
+// The paint handler always draws everything; only the invalid parts may change, and several
+// invalidations before the queue empties give one paint.
+TEST(Form, PaintIsCoalescedAndClippedToTheInvalidRegion)
+{
+    paintedform w(green);
+    w.showandpaint();
+    w.f.canvas().setbrush(red);
+    w.f.canvas().fillrect(rect{0, 0, 200, 120});
+    const int before = w.paints;
+
+    w.f.invalidate(rect{0, 0, 20, 20});
+    w.f.invalidate(rect{100, 50, 120, 70});
+    settle();
+    EXPECT_EQ(w.paints, before + 1);
+    EXPECT_EQ(insurface(w.f, 5, 5), green);
+    EXPECT_EQ(insurface(w.f, 110, 60), green);
+    EXPECT_EQ(insurface(w.f, 50, 50), red);
+    EXPECT_EQ(onscreen(w.f, 110, 60), green);
+    EXPECT_EQ(onscreen(w.f, 50, 50), red);
+}
+
+// update() runs a pending paint at once, as a control's repaint relies on.
+TEST(Form, UpdateRunsThePendingPaintNow)
+{
+    paintedform w(green);
+    w.showandpaint();
+    w.f.canvas().setbrush(red);
+    w.f.canvas().fillrect(rect{0, 0, 200, 120});
+    w.f.invalidate(rect{0, 0, 10, 10});
+    w.f.update();
+    EXPECT_EQ(onscreen(w.f, 5, 5), green);
+    EXPECT_EQ(onscreen(w.f, 50, 50), red);
+}
+
+// Without a paint handler the invalid part shows the form's colour.
+TEST(Form, FormWithoutPaintHandlerFillsWithItsColour)
+{
+    form f;
+    f.setclientsize(50, 50);
+    f.setplacement(placement::topleft);
+    f.setcolor(0x808040);
+    f.show();
+    waituntil([&] { return insurface(f, 25, 25) == 0x808040; });
+    EXPECT_EQ(onscreen(f, 25, 25), 0x808040u);
+}
+
+// The signature picture is drawn without its bottom-left colour, so the background shows through.
+TEST(Form, TransparentBitmapLeavesItsKeyColourOut)
+{
+    paintedform w(blue);
+    w.showandpaint();
+    bitmap mark(10, 10);
+    mark.fill(0, 0, 10, 10, white);
+    mark.fill(3, 3, 4, 4, red);
+    mark.settransparent(true);
+    w.f.canvas().draw(20, 20, mark);
+    EXPECT_EQ(onscreen(w.f, 21, 21), blue);
+    EXPECT_EQ(onscreen(w.f, 24, 24), red);
+}
+
+// The maximised main window must cover the whole screen even without a window manager.
+TEST(Form, MaximisedCoversTheScreen)
+{
+    form f;
+    f.setplacement(placement::maximised);
+    f.show();
+    settle();
+    EXPECT_EQ(f.clientwidth(), app::screenwidth());
+    EXPECT_EQ(f.clientheight(), app::screenheight());
+    EXPECT_EQ(f.snapshot().width(), app::screenwidth());
+}
+
+// Keys reach the game as 8-bit characters, Escape as 27 and Enter as 13; shifts give nothing.
+TEST(Form, KeyPressGivesCharacters)
+{
+    paintedform w(blue);
+    w.showandpaint();
+    std::string keys;
+    w.f.onkeypress = [&](char c) { keys += c; };
+    QTest::keyClick(w.f.widget(), Qt::Key_Escape);
+    QTest::keyClick(w.f.widget(), 'C');
+    QTest::keyClick(w.f.widget(), Qt::Key_Shift);
+    QTest::keyClick(w.f.widget(), Qt::Key_Return);
+    QTest::keyClicks(w.f.widget(), "hp");
+    EXPECT_EQ(keys, std::string("\x1b") + "C\r" + "hp");
+}
+
+// Closing runs the close handler, then hides; the system's close box does the same.
+TEST(Form, CloseRunsHandlerThenHides)
+{
+    paintedform w(blue);
+    w.showandpaint();
+    int closes = 0;
+    w.f.onclose = [&] {
+        EXPECT_TRUE(w.f.visible());
+        ++closes;
+    };
+    w.f.close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(w.f.visible());
+
+    w.showandpaint();
+    w.f.widget()->close();
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(w.f.visible());
+}

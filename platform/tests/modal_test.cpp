@@ -1,0 +1,125 @@
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+#include "qttest.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace vcl;
+using namespace palixtest;
+
+namespace {
+
+// Presses a button of the message box that is open when the timer fires; remembers the box.
+struct boxcloser {
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QRect frame;
+    void arm(QMessageBox::StandardButton which, int ms = 50)
+    {
+        QTimer::singleShot(ms, [this, which] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            frame = box->frameGeometry();
+            box->button(which)->click();
+        });
+    }
+};
+
+// The main form for the length of one test.
+struct mainform : paintedform {
+    int activations = 0;
+    mainform() : paintedform(green, 800, 800)
+    {
+        app::setmainform(f);
+        f.onactivate = [this] { ++activations; };
+        showandpaint();
+        waituntil([this] { return f.active(); });
+    }
+};
+
+}  // namespace
+
+// When a box goes away the game repaints what it covered (and nothing else), and the main
+// window is active again so its activation handler runs, with or without a window manager.
+TEST(Modal, ClosedMessageBoxRepaintsWhatItCoveredAndReactivatesMain)
+{
+    mainform m;
+    m.f.canvas().setbrush(red);
+    m.f.canvas().fillrect(rect{0, 0, 800, 800});
+    const int activations = m.activations;
+
+    boxcloser closer;
+    closer.arm(QMessageBox::Ok);
+    showmessage("Get ready\rfor level 2");
+    waituntil([&] { return m.activations > activations && insurface(m.f, 400, 400) == green; });
+
+    EXPECT_EQ(closer.text, QString("Get ready\nfor level 2"));
+    EXPECT_EQ(closer.title, QString("Palix test"));
+    EXPECT_EQ(closer.icon, QMessageBox::NoIcon);
+    ASSERT_TRUE(closer.frame.contains(400, 400));  // centred on the screen
+    EXPECT_EQ(onscreen(m.f, 400, 400), green);
+    EXPECT_EQ(onscreen(m.f, closer.frame.left() - 1, closer.frame.top() - 1), red);
+    EXPECT_EQ(onscreen(m.f, closer.frame.right() + 1, closer.frame.bottom() + 1), red);
+    EXPECT_GT(m.activations, activations);
+    EXPECT_TRUE(m.f.active());
+}
+
+// Only Yes acts on a question.
+TEST(Modal, ConfirmIsTrueOnlyForYes)
+{
+    boxcloser closer;
+    closer.arm(QMessageBox::Yes);
+    EXPECT_TRUE(confirm("End game ?"));
+    EXPECT_EQ(closer.title, QString("Confirm"));
+    EXPECT_EQ(closer.icon, QMessageBox::Question);
+    closer.arm(QMessageBox::No);
+    EXPECT_FALSE(confirm("End game ?"));
+}
+
+// An error that escapes a handler is shown in the error box, and the program goes on.
+TEST(Modal, GuardedShowsTheErrorAndCarriesOn)
+{
+    boxcloser closer;
+    closer.arm(QMessageBox::Ok);
+    bool after = false;
+    guarded([] { throw std::runtime_error("Disk full"); });
+    guarded([&] { after = true; });
+    EXPECT_EQ(closer.text, QString("Disk full"));
+    EXPECT_EQ(closer.icon, QMessageBox::Critical);
+    EXPECT_TRUE(after);
+}
+
+// While a dialog is open the game clock still ticks; its result comes back and is reset,
+// and a dialog closed without one answers 2 (cancel).
+TEST(Modal, ShowModalDeliversTicksAndReturnsItsResult)
+{
+    form dialog(frame::dialog);
+    dialog.setclientsize(100, 60);
+    dialog.setplacement(placement::screencentre);
+    timer clock;
+    clock.setinterval(20);
+    int ticks = 0;
+    clock.ontimer = [&] {
+        if (++ticks == 3) dialog.setmodalresult(6);
+    };
+    clock.setenabled(true);
+    EXPECT_EQ(dialog.showmodal(), 6);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(dialog.modalresult(), 0);
+    EXPECT_FALSE(dialog.visible());
+
+    int closes = 0;
+    dialog.onclose = [&] { ++closes; };
+    clock.ontimer = [&] { dialog.close(); };
+    EXPECT_EQ(dialog.showmodal(), 2);
+    EXPECT_EQ(closes, 1);
+    clock.setenabled(false);
+}
