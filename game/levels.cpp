@@ -9,12 +9,6 @@
 
 #include <string>
 
-namespace {
-
-constexpr int medium_timedec = 4;  // timedec 4 marks the Medium preset
-
-}  // namespace
-
 void levelclear(gamewindow& w, int numcap, int textcap)
 {
     game.playing = false;
@@ -70,10 +64,11 @@ void setlevel(gamewindow& w)
         w.settimer(timerid::Timer1, true);
     }
 
-    // Medium's extra cuts bring it to 10 seconds at level 20 like the others.
-    if (game.timedec == medium_timedec && game.level == 5)
+    // Medium, known by its timedec, gets two extra cuts to reach 10 seconds at level 20
+    // like the others.
+    if (game.timedec == medium.timedec && game.level == 5)
         game.timelimit -= 3;
-    if (game.timedec == medium_timedec && game.level == 15)
+    if (game.timedec == medium.timedec && game.level == 15)
         game.timelimit -= 2;
 }
 
