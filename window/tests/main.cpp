@@ -1,0 +1,15 @@
+// One application object for the run, on the offscreen platform unless the caller chose another.
+#include "platform/app.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    testing::InitGoogleTest(&argc, argv);
+    vcl::app::init(argc, argv);
+    vcl::app::settitle("Palix 3 for Windows");
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,65 @@
+#include "window/pictures.h"
+
+#include "gamefolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+using namespace palixtest;
+
+namespace {
+
+// The middle and two opposite corners of a card: a square cut a few pixels off shows its
+// neighbour's colour there.
+void expectsquare(const vcl::bitmap& b, vcl::tcolor colour, const std::string& what)
+{
+    ASSERT_EQ(b.width(), 130) << what;
+    ASSERT_EQ(b.height(), 130) << what;
+    for (auto [x, y] : {std::pair{65, 65}, {1, 1}, {128, 128}, {128, 1}, {1, 128}})
+        EXPECT_TRUE(near(b.pixel(x, y), colour)) << what << " at " << x << "," << y;
+}
+
+}  // namespace
+
+// Every card face and the tile come from their own square of the right sheet.
+TEST(pictures, fiftyFacesAndTheTileAreCutFromTheirSquares)
+{
+    gamefolder folder;
+    folder.writepictures();
+    pictureset set = loadpictures();
+    for (int k = 1; k <= 50; ++k)
+        expectsquare(set.pics[k], squarecolour(k), "picture " + std::to_string(k));
+    expectsquare(set.bgtile, squarecolour(51), "tile");
+    expectsquare(set.back, backcolour, "back");
+    expectsquare(set.backhi, backhicolour, "highlighted back");
+}
+
+// A picture file that opens but cannot be used stops the start with a text naming it.
+TEST(pictures, unusableFilesAreRefusedByName)
+{
+    struct spoil {
+        const char* file;
+        void (*damage)();
+    };
+    const spoil cases[] = {
+        {"mm2.jpg", [] { std::filesystem::resize_file("mm2.jpg", 700); }},
+        {"mm.jpg", [] { std::ofstream("mm.jpg") << "not a picture at all"; }},
+        {"mm3.jpg", [] { vcl::savejpeg(sheet(300, 130, 49, 2, 2), "mm3.jpg", 95); }},
+        {"mm.jpg", [] { vcl::savejpeg(sheet(780, 500, 1, 18, 6), "mm.jpg", 95); }},
+        {"kal.bmp", [] { vcl::savebmp(flat(100, backcolour), "kal.bmp"); }},
+        {"kal2.bmp", [] { std::ofstream("kal2.bmp") << "BM"; }},
+    };
+    for (const spoil& c : cases) {
+        gamefolder folder;
+        folder.writepictures();
+        c.damage();
+        try {
+            loadpictures();
+            ADD_FAILURE() << c.file << " was accepted";
+        } catch (const vcl::loaderror& e) {
+            EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+        }
+    }
+}

@@ -1,0 +1,113 @@
+#include "window/palix.h"
+
+#include "boxes.h"
+#include "game/gamestate.h"
+#include "gamefolder.h"
+#include "platform/app.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace palixtest;
+
+namespace {
+
+// Runs the program's event loop until it ends by itself, or fails after a few seconds.
+bool runsandends(int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(ms);
+    return vcl::app::run() == 0 && clock.elapsed() < ms;
+}
+
+void settle(int ms = 50)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+struct failurecase {
+    const char* name;
+    int screenwidth;
+    const char* missing;   // a file to delete, or ""
+    const char* damaged;   // a file to spoil, or ""
+    const char* expected;  // the start-up message, or a part of it
+};
+
+class startupfailure : public testing::TestWithParam<failurecase> {};
+
+}  // namespace
+
+// A failed start-up check shows one message, chosen by the screen width, and ends the
+// program after OK without touching "scores".
+TEST_P(startupfailure, showsItsMessageAndEnds)
+{
+    const failurecase& c = GetParam();
+    gamefolder folder;
+    folder.writepictures();
+    if (*c.missing)
+        std::filesystem::remove(c.missing);
+    if (*c.damaged)
+        std::filesystem::resize_file(c.damaged, 600);
+    vcl::app::setscreensize(c.screenwidth, 768);
+    game = gamestate{};
+
+    boxanswerer boxes;
+    auto form = std::make_unique<TForm1>();
+    EXPECT_TRUE(game.startfail);
+    EXPECT_TRUE(runsandends());
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(c.expected), std::string::npos) << boxes.texts[0];
+    EXPECT_FALSE(folder.has("scores"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    startup, startupfailure,
+    testing::Values(
+        failurecase{"missingBack", 1024, "kal2.bmp", "", "Some files are missing..."},
+        failurecase{"missingFirstSheet", 800, "mm.jpg", "", "Some files are missing..."},
+        failurecase{"narrowScreen", 640, "", "", "This game requires 800x600 screen resolution or greater"},
+        failurecase{"narrowAndMissing", 640, "mm3.jpg", "", "This game requires 800x600 screen resolution or greater"},
+        failurecase{"damagedSheet", 800, "", "mm2.jpg", "mm2.jpg"}),
+    [](const testing::TestParamInfo<failurecase>& p) { return std::string(p.param.name); });
+
+// A good start: the start values, a new "scores", and a first paint with the first card
+// picture in cell 1, backs elsewhere, tiles around the board and the logo from picture 4.
+TEST(startup, firstPaintShowsTheIdleBoard)
+{
+    gamefolder folder;
+    folder.writepictures();
+    vcl::app::setscreensize(1024, 768);
+    game = gamestate{};
+
+    auto form = std::make_unique<TForm1>();
+    ASSERT_FALSE(game.startfail);
+    EXPECT_TRUE(folder.has("scores"));
+    EXPECT_EQ(game.score, 0);  // the default table was written
+    EXPECT_TRUE(game.demofirst);
+    EXPECT_EQ(game.timedec, 6);
+    EXPECT_EQ(game.pairinc, 20);
+    settle();
+
+    const vcl::bitmap shot = form->self.snapshot();
+    EXPECT_TRUE(near(shot.pixel(65, 65), squarecolour(1)));
+    for (int cell = 2; cell <= 20; ++cell)
+        EXPECT_TRUE(near(shot.pixel(130 * ((cell - 1) % 5) + 20, 130 * ((cell - 1) / 5) + 20),
+                         backcolour)) << "cell " << cell;
+    EXPECT_TRUE(near(shot.pixel(20, 600), squarecolour(51)));   // a tile below the board
+    EXPECT_TRUE(near(shot.pixel(1000, 700), squarecolour(51))); // and at the screen's far corner
+    EXPECT_TRUE(near(shot.pixel(741, 300), squarecolour(4)));   // the logo
+    EXPECT_FALSE(form->Shape1.visible());
+    EXPECT_TRUE(form->palix.visible());
+}
