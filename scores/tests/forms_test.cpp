@@ -12,9 +12,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <string>
 
 namespace {
+
+// The player's next click goes to the main window, which has the activation by then.
+void settle()
+{
+    vcl::form& main = *vcl::app::mainform();
+    main.activate();
+    for (int i = 0; i < 200 && !main.active(); ++i) {
+        vcl::app::processmessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
 
 // Opens f under the script, each step once f is up.
 template <typename Show>
@@ -168,7 +181,7 @@ TEST(infoscreen, everyclickcloses)
     std::vector<std::function<void()>*> clicks = {&f.onclick, &f.Lab.onclick, &f.Label1.onclick,
                                                  &f.Button1.onclick};
     for (auto* click : clicks) {
-        vcl::app::processmessages();  // the player takes a moment between two showings
+        settle();
         f.Lab.settext("");
         int result = withscript(f, {[click] { (*click)(); }}, [&] { return f.showmodal(); });
         EXPECT_EQ(result, 1);
@@ -243,6 +256,7 @@ int main(int argc, char** argv)
     mainwindow.setclientsize(800, 600);
     vcl::app::setmainform(mainwindow);
     mainwindow.show();
+    settle();
     createForm2();
     createForm3();
     createForm4();

@@ -143,11 +143,15 @@ TEST_F(scorefile, uncreatablefileleavesthetableempty)
     std::filesystem::current_path(folder.path);
 }
 
-// A "scores" there that cannot be opened for writing is not replaced by the default table.
-TEST_F(scorefile, unwritablefileisnotreplaced)
+// A read-only "scores" is the player's table, not a first run: it is not replaced.
+TEST_F(scorefile, readonlyfileisnotreplaced)
 {
-    ASSERT_EQ(::mkfifo("scores", 0444), 0);
+    scorer mine = defaulttable();
+    mine.names[1] = "Mine";
+    writefile("scores", formatscores(mine));
+    ASSERT_EQ(::chmod("scores", 0444), 0);
     EXPECT_THROW(loadscores(), vcl::ioerror);
-    EXPECT_TRUE(std::filesystem::is_fifo("scores"));
+    EXPECT_EQ(filecontents("scores"), formatscores(mine));
     EXPECT_EQ(game.hiscores.points[1], 0);
+    EXPECT_EQ(otherfiles(), 0);
 }
