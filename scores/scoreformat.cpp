@@ -97,7 +97,13 @@ void insertscore(scorer& table, int rank, const std::string& name, std::int32_t 
         table.names[j] = table.names[j - 1];
         table.points[j] = table.points[j - 1];
     }
-    table.names[rank] = cutname(name);
+    std::string stored = cutname(name);
+    // The one byte that would scramble into the separator and split the entry. UTF-8 never
+    // holds it, but a name in a single-byte code page can ('ú' in Latin-1).
+    for (char& c : stored)
+        if (static_cast<unsigned char>(c + scramblekey) == separator)
+            c = '?';
+    table.names[rank] = stored;
     table.points[rank] = score;
 }
 

@@ -207,3 +207,16 @@ TEST(scoreformat, longnamesarecutonacharacterboundary)
     insertscore(t, 1, std::string(300, 'z'), 5);
     EXPECT_EQ(t.names[1].size(), 255u);
 }
+
+// A name holding the byte that scrambles into the separator must not split its entry.
+TEST(scoreformat, unstorablebyteisreplacedatentry)
+{
+    scorer t = defaulttable();
+    insertscore(t, 1, "N\xFAnez", 123456);  // Latin-1 "Núnez"
+    EXPECT_EQ(t.names[1], "N?nez");
+    scorer back = parsescores(formatscores(t));
+    for (int i = 1; i <= tablesize; ++i) {
+        EXPECT_EQ(back.names[i], t.names[i]);
+        EXPECT_EQ(back.points[i], t.points[i]);
+    }
+}
