@@ -287,6 +287,7 @@ statictext::statictext(form& parent) : control(parent)
     w->setTextFormat(Qt::PlainText);
     w->setAutoFillBackground(true);
     w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w->setIndent(0);  // a framed QLabel would otherwise push its text in (down, when top-aligned)
     startwindowed(*this, w);
 }
 

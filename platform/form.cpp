@@ -5,6 +5,7 @@
 #include "platform/formwidget.h"
 #include "platform/app.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -399,7 +400,11 @@ void windowclosed(const QRect& globalframe)
     const QPoint topleft = main->widget()->mapFromGlobal(globalframe.topLeft());
     main->invalidate(rect{topleft.x(), topleft.y(), topleft.x() + globalframe.width(),
                           topleft.y() + globalframe.height()});
+    // Ask the window system, and take the activation at once as well: the toolkit's
+    // activation arrived before the box's call returned, and a clock tick queued behind
+    // the window system's answer must already find the main form active.
     main->widget()->activateWindow();
+    QApplication::setActiveWindow(main->widget());
 }
 
 }  // namespace vcl
