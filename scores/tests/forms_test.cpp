@@ -11,10 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
