@@ -39,7 +39,6 @@ TForm2* createForm2()
 
 bool choosedifficulty()
 {
-    Form2->setmodalresult(0);
     Form2->Button1.setfocus();
     return Form2->showmodal() == 1;
 }
