@@ -1,0 +1,188 @@
+#include "window/palix.h"
+
+#include "game/gamestate.h"
+#include "gamefolder.h"
+#include "platform/app.h"
+#include "scores/choselev.h"
+#include "scores/takescor.h"
+#include "scores/Unit3.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace palixtest;
+
+namespace {
+
+// Plays the part of the player in every modal window: picks a difficulty, reads and
+// dismisses the message boxes (their texts as shown, one newline a break), answers questions.
+struct player {
+    std::vector<std::string> seen;
+    std::string difficulty = "Easy";
+    QTimer timer;
+
+    player()
+    {
+        timer.setInterval(15);
+        QObject::connect(&timer, &QTimer::timeout, [this] { act(); });
+        timer.start();
+    }
+
+    void act()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back(box->text().toStdString());
+            QAbstractButton* b = box->button(QMessageBox::Ok);
+            (b ? b : box->button(QMessageBox::Yes))->click();
+            return;
+        }
+        for (QPushButton* b : modal->findChildren<QPushButton*>())
+            if (b->text().toStdString() == difficulty) {
+                seen.push_back("difficulty " + difficulty);
+                b->click();
+                return;
+            }
+    }
+};
+
+void settle(int ms = 30)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QWidget* textcontrol(TForm1& f, const char* text)
+{
+    for (QLabel* l : f.self.widget()->findChildren<QLabel*>())
+        if (l->text() == text && l->isVisible())
+            return l;
+    return nullptr;
+}
+
+void click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(w, button, {}, at);
+}
+
+void clickcell(TForm1& f, int cell)
+{
+    click(f.self.widget(), QPoint(130 * ((cell - 1) % 5) + 65, 130 * ((cell - 1) / 5) + 65));
+}
+
+// The partner of a cell in the current deal.
+int partner(int cell)
+{
+    for (int other = 1; other <= 20; ++other)
+        if (other != cell && game.cellpic[other] == game.cellpic[cell])
+            return other;
+    return 0;
+}
+
+struct session {
+    gamefolder folder;
+    std::unique_ptr<TForm1> form;
+
+    session()
+    {
+        folder.writepictures();
+        vcl::app::setscreensize(1024, 768);
+        game = gamestate{};
+        form = std::make_unique<TForm1>();
+        vcl::app::setmainform(form->self);
+        if (!Form2) createForm2();
+        if (!Form3) createForm3();
+        if (!Form4) createForm4();
+        settle();
+    }
+};
+
+}  // namespace
+
+// A whole game on the real window: Start, Easy, the announcement, the preview, a mismatch
+// and matches by mouse, the tenth pair bringing level 2, then three time-outs ending the
+// game and the window back at idle.
+TEST(play, startMatchClearLevelTimeOutAndGameOver)
+{
+    session s;
+    player p;
+    TForm1& f = *s.form;
+
+    QWidget* start = textcontrol(f, "Start");
+    ASSERT_NE(start, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    click(start, QPoint(10, 10));
+    EXPECT_GE(clock.elapsed(), 2000);  // the preview holds the board face up for two seconds
+    ASSERT_TRUE(game.playing);
+    EXPECT_EQ(game.timelimit, 70);
+    EXPECT_EQ(p.seen.at(0), "difficulty Easy");
+    EXPECT_EQ(p.seen.at(1), "Get ready !\nLevel 1\nTime 70");
+    EXPECT_EQ(textcontrol(f, "End") != nullptr, true);
+    EXPECT_TRUE(f.Shape1.visible());
+    EXPECT_FALSE(f.palix.visible());
+
+    // A mismatch: both faces for 400 ms, then both backs; nothing else changes.
+    int first = 1, other = partner(1) == 2 ? 3 : 2;
+    clickcell(f, first);
+    clock.restart();
+    clickcell(f, other);
+    EXPECT_GE(clock.elapsed(), 399);  // the tick counter counts whole milliseconds
+    EXPECT_EQ(game.upcount, 0);
+    EXPECT_EQ(game.score, 0);
+    const vcl::bitmap covered = f.self.snapshot();
+    EXPECT_TRUE(near(covered.pixel(65, 65), backcolour));
+
+    // Ten pairs by mouse: the tenth clears the level within its own click.
+    for (int cell = 1; cell <= 20; ++cell) {
+        if (game.cellopen[cell] || game.level != 1)
+            continue;
+        clickcell(f, cell);
+        clickcell(f, partner(cell));
+        const vcl::bitmap shot = f.self.snapshot();
+        EXPECT_TRUE(game.level == 2 || near(shot.pixel(130 * ((cell - 1) % 5) + 65, 130 * ((cell - 1) / 5) + 65),
+                                            squarecolour(game.cellpic[cell])))
+            << "cell " << cell << " is not face up";
+    }
+    ASSERT_EQ(game.level, 2);
+    EXPECT_TRUE(game.playing);
+    EXPECT_EQ(game.found, 0);
+    EXPECT_EQ(game.hints, 3);
+    EXPECT_EQ(game.picbase, 10);
+    EXPECT_EQ(p.seen.back(), "Get ready !\nLevel 2\nTime 64");
+    EXPECT_GT(game.score, 10 * 200);  // the pairs and a time bonus
+
+    // Time runs out three times: two lives go, the third time-out ends the game.
+    for (int timeout = 1; timeout <= 3; ++timeout) {
+        game.timeleft = 1;
+        QElapsedTimer wait;
+        wait.start();
+        const std::string timeup = "End of time,\nYou lose 1 life";
+        const auto timeouts = [&] { return std::count(p.seen.begin(), p.seen.end(), timeup); };
+        while (timeouts() < timeout && wait.elapsed() < 3000)
+            settle(20);
+        ASSERT_EQ(timeouts(), timeout);
+    }
+    settle(200);
+    EXPECT_EQ(p.seen.back(), "You lost all lives,\nGame Over");
+    EXPECT_FALSE(game.playing);
+    EXPECT_NE(textcontrol(f, "Start"), nullptr);
+    EXPECT_FALSE(f.Shape1.visible());
+    EXPECT_TRUE(f.palix.visible());
+}
