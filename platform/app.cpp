@@ -26,7 +26,9 @@ struct appstate {
     QApplication* qt = nullptr;
     std::string title;
     form* mainform = nullptr;
-    bool ending = false;  // the loop is asked to end: run returns at once
+    bool ending = false;    // terminate: no more paints, the loop ends
+    bool quitting = false;  // the loop is asked to end: run returns at once
+    bool running = false;   // inside run's event loop
     int screenwidth = 0, screenheight = 0;  // 0: the real screen's
     int signalpipe[2] = {-1, -1};
 };
@@ -70,8 +72,11 @@ std::string title() { return state().title; }
 
 int run()
 {
-    if (state().ending) return 0;
-    return QApplication::exec();
+    if (state().quitting) return 0;
+    state().running = true;
+    const int result = QApplication::exec();
+    state().running = false;
+    return result;
 }
 
 void processmessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -79,16 +84,18 @@ void processmessages() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 void terminate()
 {
     state().ending = true;
+    state().quitting = true;
     // Queued, so that asking during a paint handler only ends the loop after it.
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(qApp, [] { endloop(); }, Qt::QueuedConnection);
 }
 
 bool ending() { return state().ending; }
 
 void endloop()
 {
-    state().ending = true;
-    QCoreApplication::exit(0);
+    state().quitting = true;
+    // Outside run (before it, or in tests) exit would end the next nested loop instead.
+    if (state().running) QCoreApplication::exit(0);
 }
 
 void setmainform(form& f) { state().mainform = &f; }
