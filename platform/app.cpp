@@ -7,7 +7,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSocketNotifier>
-#ifndef QT_NO_SESSIONMANAGER
+#include <QtGui/qtguiglobal.h>
+#if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
 
@@ -141,7 +142,7 @@ void closeonsignals()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
-#ifndef QT_NO_SESSIONMANAGER
+#if QT_CONFIG(sessionmanager)
     // The desktop session is ending: save as a normal close would.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager&) { guarded(closemainform); });
 #endif

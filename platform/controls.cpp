@@ -165,7 +165,7 @@ void control::impl::draw(QPainter& p) const
     p.setClipRect(bounds, Qt::IntersectClip);
     switch (what) {
     case kind::label: {
-        if (!transparent) p.fillRect(bounds, qcolour(colour));
+        if (!transparent) p.fillRect(bounds, qcolour(owncolour || !parent ? colour : parent->colour));
         p.setFont(qfont(textfont));
         p.setPen(qcolour(textfont.color));
         const QFontMetrics metrics(p.font());
@@ -230,6 +230,7 @@ const font& control::getfont() const { return d->textfont; }
 void control::setcolor(tcolor background)
 {
     d->colour = background;
+    d->owncolour = true;
     d->applylook();
     if (d->graphic && d->visible) d->invalidate();
 }
@@ -324,7 +325,7 @@ button::button(form& parent) : control(parent)
 {
     d->what = impl::kind::button;
     auto* w = new QPushButton(d->parent->widget);
-    w->setAutoDefault(false);
+    w->setAutoDefault(true);  // Enter on a focused button clicks it
     QObject::connect(w, &QPushButton::clicked, [this] {
         if (onclick) guarded(onclick);
     });

@@ -62,6 +62,7 @@ struct control::impl {
     bool visible = true;
     font textfont;
     tcolor colour = clBtnFace;
+    bool owncolour = false;  // otherwise a label shows its form's colour, whenever that is set
     std::string text;
     bool transparent = false;  // labels
     bool stretch = false;      // images
