@@ -73,10 +73,16 @@ std::string title() { return state().title; }
 
 int run()
 {
-    if (state().quitting) return 0;
-    state().running = true;
-    const int result = QApplication::exec();
-    state().running = false;
+    appstate& s = state();
+    int result = 0;
+    if (!s.quitting) {
+        s.running = true;
+        result = QApplication::exec();
+        s.running = false;
+    }
+    // Ready for another run: tests start the program more than once in one process.
+    s.quitting = false;
+    s.ending = false;
     return result;
 }
 
@@ -87,7 +93,8 @@ void terminate()
     state().ending = true;
     state().quitting = true;
     // Queued, so that asking during a paint handler only ends the loop after it.
-    QMetaObject::invokeMethod(qApp, [] { endloop(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { if (state().ending) endloop(); }, Qt::QueuedConnection);
 }
 
 bool ending() { return state().ending; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <csignal>
 
 using namespace vcl;
@@ -23,6 +24,12 @@ TEST(App, TerminationSignalClosesTheMainForm)
     ::raise(SIGTERM);
     EXPECT_TRUE(waituntil([&] { return closes == 1; }));
     EXPECT_FALSE(w.f.visible());
+
+    // The program is over: its event loop ends at once.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(1000);
+    EXPECT_EQ(app::run(), 0);
 }
 
 // The busy waits count milliseconds on this counter.
@@ -51,4 +58,30 @@ TEST(App, RandomStaysInRangeAndReachesEveryValue)
     }
     for (int count : seen) EXPECT_GT(count, 0);
     EXPECT_EQ(random(1), 0);
+}
+
+// A failed start-up asks to terminate from inside the first paint: the loop must end after
+// that paint, without the main form's close handler (nothing is saved).
+TEST(App, TerminateFromPaintEndsTheLoopWithoutClosing)
+{
+    paintedform w(blue);
+    app::setmainform(w.f);
+    int closes = 0, paintsafter = 0;
+    w.f.onclose = [&] { ++closes; };
+    w.f.onpaint = [&] {
+        if (w.paints++ == 0) {
+            app::terminate();
+            w.f.invalidate();  // a paint asked for after terminate never runs
+        } else {
+            ++paintsafter;
+        }
+    };
+    w.f.show();
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(2000);
+    EXPECT_EQ(app::run(), 0);
+    EXPECT_EQ(w.paints, 1);
+    EXPECT_EQ(paintsafter, 0);
+    EXPECT_EQ(closes, 0);
 }
