@@ -4,22 +4,34 @@
 #include "platform/app.h"
 #include "platform/formimpl.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace vcl {
 
 namespace {
 
+// Qt places a box before it has its final size; centre it again once it has.
+class centredbox : public QMessageBox {
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    }
+};
+
 int runbox(const std::string& caption, const std::string& text, QMessageBox::Icon icon,
            QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box;
+    centredbox box;
     box.setWindowTitle(qtext(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(qtext(text));
     box.setIcon(icon);
     box.setStandardButtons(buttons);
-    // Without a parent, Qt centres the box on the screen, as the toolkit's boxes are.
     const int result = box.exec();
     windowclosed(box.frameGeometry());
     return result;

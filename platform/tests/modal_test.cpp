@@ -64,7 +64,8 @@ TEST(Modal, ClosedMessageBoxRepaintsWhatItCoveredAndReactivatesMain)
     EXPECT_EQ(closer.text, QString("Get ready\nfor level 2"));
     EXPECT_EQ(closer.title, QString("Palix test"));
     EXPECT_EQ(closer.icon, QMessageBox::NoIcon);
-    ASSERT_TRUE(closer.frame.contains(400, 400));  // centred on the screen
+    EXPECT_NEAR(closer.frame.center().x(), 400, 1);  // centred on the 800 x 800 screen
+    EXPECT_NEAR(closer.frame.center().y(), 400, 1);
     EXPECT_EQ(onscreen(m.f, 400, 400), green);
     EXPECT_EQ(onscreen(m.f, closer.frame.left() - 1, closer.frame.top() - 1), red);
     EXPECT_EQ(onscreen(m.f, closer.frame.right() + 1, closer.frame.bottom() + 1), red);
