@@ -105,7 +105,9 @@ void formwidget::keyPressEvent(QKeyEvent* e)
 void formwidget::closeEvent(QCloseEvent* e)
 {
     e->ignore();  // the form hides itself, after its close handler
-    f.owner->close();
+    // A dialog without a close box cannot be closed by the system either (a window
+    // manager may still draw one).
+    if (f.border != frame::dialognoclose) f.owner->close();
 }
 
 // ---- surface and painting ---------------------------------------------------------
@@ -248,7 +250,9 @@ void form::setcaption(const std::string& caption) { d->widget->setWindowTitle(qt
 
 void form::setclientsize(int width, int height)
 {
-    d->widget->resize(width, height);
+    // Dialog frames are not resizable (and so get no maximise button).
+    if (d->border != frame::none) d->widget->setFixedSize(width, height);
+    else d->widget->resize(width, height);
     d->resizesurface(QSize(width, height));
 }
 

@@ -134,3 +134,19 @@ TEST(Form, CloseRunsHandlerThenHides)
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(w.f.visible());
 }
+
+// The difficulty dialog has no close box: the system's close request must not cancel it.
+TEST(Form, DialogWithoutCloseBoxIgnoresTheSystemClose)
+{
+    form dialog(frame::dialognoclose);
+    dialog.setclientsize(100, 60);
+    int closes = 0;
+    dialog.onclose = [&] { ++closes; };
+    dialog.show();
+    dialog.widget()->close();
+    EXPECT_TRUE(dialog.visible());
+    EXPECT_EQ(closes, 0);
+    dialog.close();
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_EQ(closes, 1);
+}
