@@ -1,6 +1,5 @@
 // Bitmaps as shared QImages: cheap to copy, copied on the first change.
 #include "platform/qtbridge.h"
-#include "platform/dialogs.h"
 #include "platform/files.h"
 
 #include <QFile>
@@ -35,35 +34,6 @@ bitmap frombmpfile(const std::string& path, const char* format)
 }
 
 }  // namespace
-
-QColor qcolour(tcolor c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-tcolor tcolourof(QRgb rgb)
-{
-    return tcolor(qRed(rgb)) | tcolor(qGreen(rgb)) << 8 | tcolor(qBlue(rgb)) << 16;
-}
-
-QFont qfont(const font& f)
-{
-    const bool windowsface = f.face == "MS Sans Serif" || f.face == "Arial Greek" || f.face == "Arial";
-    QFont q(windowsface ? QStringLiteral("Liberation Sans") : QString::fromStdString(f.face));
-    q.setPixelSize(f.height > 0 ? f.height : (f.height < 0 ? -f.height : 11));
-    q.setBold(f.bold);
-    return q;
-}
-
-QString qtext(const std::string& text)
-{
-    return QString::fromLatin1(normalisebreaks(text));
-}
-
-std::string stdtext(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
 
 QImage drawable(const bitmap& b)
 {

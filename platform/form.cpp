@@ -1,116 +1,15 @@
-// Forms: a persistent surface whose direct draws are on screen before the call returns,
-// a paint handler run from a posted low-priority event for the invalid region only, and
-// modal show in a nested loop.
+// Forms: a persistent surface, a paint handler run from a posted low-priority event for
+// the invalid region only, graphic controls drawn after it, and modal show in a nested loop.
 #include "platform/formimpl.h"
 #include "platform/formwidget.h"
 #include "platform/app.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace vcl {
-
-namespace {
-
-const QEvent::Type painttype = QEvent::Type(QEvent::registerEventType());
-
-// The 8-bit character a key gives, or 0 for keys without one (arrows, shifts).
-char keychar(const QKeyEvent& e)
-{
-    switch (e.key()) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    default: break;
-    }
-    const QString text = e.text();
-    if (text.size() != 1 || text[0].unicode() > 0xFF) return 0;
-    return char(text[0].unicode());
-}
-
-}  // namespace
-
-char characterof(const QKeyEvent& e) { return keychar(e); }
-
-// ---- the widget -------------------------------------------------------------------
-
-formwidget::formwidget(form::impl& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), f(owner)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setMouseTracking(true);
-}
-
-void formwidget::paintEvent(QPaintEvent* e)
-{
-    QPainter p(this);
-    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), f.surface, r);
-}
-
-void formwidget::resizeEvent(QResizeEvent* e)
-{
-    f.resizesurface(e->size());
-}
-
-bool formwidget::event(QEvent* e)
-{
-    if (e->type() == painttype) {
-        f.paintposted = false;
-        f.paintnow();
-        return true;
-    }
-    if (e->type() == QEvent::WindowActivate && f.owner->onactivate) guarded(f.owner->onactivate);
-    return QWidget::event(e);
-}
-
-void formwidget::mousePressEvent(QMouseEvent* e)
-{
-    const QPoint at = e->position().toPoint();
-    if (e->button() == Qt::LeftButton) f.pressedhere = true;
-    mbutton b = mbutton::left;
-    if (e->button() == Qt::RightButton) b = mbutton::right;
-    else if (e->button() == Qt::MiddleButton) b = mbutton::middle;
-    else if (e->button() != Qt::LeftButton) return;
-    if (f.owner->onmousedown) guarded([&] { f.owner->onmousedown(b, at.x(), at.y()); });
-}
-
-void formwidget::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) return;
-    const bool click = f.pressedhere && rect().contains(e->position().toPoint());
-    f.pressedhere = false;
-    if (click && f.owner->onclick) guarded(f.owner->onclick);
-}
-
-void formwidget::mouseMoveEvent(QMouseEvent* e)
-{
-    const QPoint at = e->position().toPoint();
-    if (f.owner->onmousemove) guarded([&] { f.owner->onmousemove(at.x(), at.y()); });
-}
-
-void formwidget::keyPressEvent(QKeyEvent* e)
-{
-    const char key = keychar(*e);
-    if (key == 0 || !f.owner->onkeypress) return QWidget::keyPressEvent(e);
-    guarded([&] { f.owner->onkeypress(key); });
-}
-
-void formwidget::closeEvent(QCloseEvent* e)
-{
-    e->ignore();  // the form hides itself, after its close handler
-    // A dialog without a close box cannot be closed by the system either (a window
-    // manager may still draw one).
-    if (f.border != frame::dialognoclose) f.owner->close();
-}
-
-// ---- surface and painting ---------------------------------------------------------
 
 void form::impl::flush(const QRect& r)
 {
@@ -165,53 +64,6 @@ void form::impl::paintnow()
 }
 
 const QImage& surfaceof(const form& f) { return f.d->surface; }
-
-// ---- canvas -----------------------------------------------------------------------
-
-namespace {
-
-// Paints into the surface, clipped to the invalid region inside the paint handler.
-template <class F>
-void drawon(form::impl& f, const QRect& area, F&& paint)
-{
-    {
-        QPainter p(&f.surface);
-        if (f.painting) p.setClipRegion(f.paintregion);
-        paint(p);
-    }
-    if (!f.painting) f.flush(area);
-}
-
-}  // namespace
-
-void canvas::draw(int x, int y, const bitmap& b)
-{
-    if (b.empty()) return;
-    drawon(*d->owner, QRect(x, y, b.width(), b.height()), [&](QPainter& p) { p.drawImage(x, y, drawable(b)); });
-}
-
-void canvas::setbrush(tcolor c) { d->brush = c; }
-tcolor canvas::brush() const { return d->brush; }
-
-void canvas::rectangle(int left, int top, int right, int bottom)
-{
-    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    if (area.isEmpty()) return;
-    drawon(*d->owner, area, [&](QPainter& p) {
-        p.fillRect(area, qcolour(d->brush));
-        p.setPen(Qt::black);
-        p.drawRect(area.adjusted(0, 0, -1, -1));
-    });
-}
-
-void canvas::fillrect(const rect& r)
-{
-    const QRect area(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-    if (area.isEmpty()) return;
-    drawon(*d->owner, area, [&](QPainter& p) { p.fillRect(area, qcolour(d->brush)); });
-}
-
-// ---- form -------------------------------------------------------------------------
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "platform/formimpl.h"
 
+#include <QEvent>
 #include <QWidget>
 
 class QKeyEvent;
@@ -27,6 +28,9 @@ protected:
 private:
     form::impl& f;
 };
+
+// The posted event that runs a form's pending paint.
+extern const QEvent::Type painttype;
 
 // The 8-bit character of a key press: Escape 27, Enter 13; 0 for keys without one.
 char characterof(const QKeyEvent& e);

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace vcl {
 
 struct bitmap::impl {
@@ -29,5 +32,8 @@ QImage drawable(const bitmap& b);
 // Game texts (8-bit) with their line breaks made single newlines.
 QString qtext(const std::string& text);
 std::string stdtext(const QString& text);
+
+// The lines of a game text, split at its breaks of any kind.
+std::vector<std::string> linesof(const std::string& text);
 
 }  // namespace vcl

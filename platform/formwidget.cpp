@@ -1,0 +1,99 @@
+// The top-level widget of a form: shows the surface and hands Qt's events to the form's
+// handlers, each through the error boundary.
+#include "platform/formwidget.h"
+#include "platform/app.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vcl {
+
+const QEvent::Type painttype = QEvent::Type(QEvent::registerEventType());
+
+char characterof(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    default: break;
+    }
+    const QString text = e.text();
+    if (text.size() != 1 || text[0].unicode() > 0xFF) return 0;
+    return char(text[0].unicode());
+}
+
+formwidget::formwidget(form::impl& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), f(owner)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+}
+
+void formwidget::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), f.surface, r);
+}
+
+void formwidget::resizeEvent(QResizeEvent* e)
+{
+    f.resizesurface(e->size());
+}
+
+bool formwidget::event(QEvent* e)
+{
+    if (e->type() == painttype) {
+        f.paintposted = false;
+        f.paintnow();
+        return true;
+    }
+    if (e->type() == QEvent::WindowActivate && f.owner->onactivate) guarded(f.owner->onactivate);
+    return QWidget::event(e);
+}
+
+void formwidget::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint at = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) f.pressedhere = true;
+    mbutton b = mbutton::left;
+    if (e->button() == Qt::RightButton) b = mbutton::right;
+    else if (e->button() == Qt::MiddleButton) b = mbutton::middle;
+    else if (e->button() != Qt::LeftButton) return;
+    if (f.owner->onmousedown) guarded([&] { f.owner->onmousedown(b, at.x(), at.y()); });
+}
+
+void formwidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    const bool click = f.pressedhere && rect().contains(e->position().toPoint());
+    f.pressedhere = false;
+    if (click && f.owner->onclick) guarded(f.owner->onclick);
+}
+
+void formwidget::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint at = e->position().toPoint();
+    if (f.owner->onmousemove) guarded([&] { f.owner->onmousemove(at.x(), at.y()); });
+}
+
+void formwidget::keyPressEvent(QKeyEvent* e)
+{
+    const char key = characterof(*e);
+    if (key == 0 || !f.owner->onkeypress) return QWidget::keyPressEvent(e);
+    guarded([&] { f.owner->onkeypress(key); });
+}
+
+void formwidget::closeEvent(QCloseEvent* e)
+{
+    e->ignore();  // the form hides itself, after its close handler
+    // A dialog without a close box cannot be closed by the system either (a window
+    // manager may still draw one).
+    if (f.border != frame::dialognoclose) f.owner->close();
+}
+
+}  // namespace vcl

@@ -1,0 +1,121 @@
+// Graphic controls (label, image, shape): drawn into the surface after the paint handler,
+// in creation order; each owns a see-through child widget only to take its mouse events
+// and show its cursor.
+#include "platform/formimpl.h"
+#include "platform/formwidget.h"
+#include "platform/mousearea.h"
+
+#include <QPainter>
+
+namespace vcl {
+
+namespace {
+
+// A graphic control's stand-in: paints nothing, takes the mouse.
+class hitarea : public mousearea<QWidget> {
+public:
+    hitarea(control& c, QWidget* parent) : mousearea<QWidget>(c, parent)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+};
+
+// Creation order among graphic controls, all of them under the windowed ones.
+void stackgraphic(QWidget* w, const std::vector<control*>& siblings)
+{
+    for (const control* c : siblings) {
+        if (!c->d->graphic && c->d->widget) {
+            w->stackUnder(c->d->widget);
+            return;
+        }
+    }
+    w->raise();
+}
+
+void startgraphic(control& c, control::impl::kind k)
+{
+    c.d->what = k;
+    c.d->graphic = true;
+    auto* w = new hitarea(c, c.d->parent->widget);
+    stackgraphic(w, c.d->parent->controls);
+    c.d->widget = w;
+    c.d->parent->controls.push_back(&c);
+    w->setVisible(true);
+}
+
+}  // namespace
+
+void control::impl::draw(QPainter& p) const
+{
+    p.save();
+    p.setClipRect(bounds, Qt::IntersectClip);
+    switch (what) {
+    case kind::label: {
+        if (!transparent) p.fillRect(bounds, qcolour(owncolour || !parent ? colour : parent->colour));
+        p.setFont(qfont(textfont));
+        p.setPen(qcolour(textfont.color));
+        const QFontMetrics metrics(p.font());
+        int y = bounds.top();
+        for (const auto& line : linesof(text)) {
+            p.drawText(QPoint(bounds.left(), y + metrics.ascent()), qtext(line));
+            y += metrics.height();
+        }
+        break;
+    }
+    case kind::image:
+        if (picture.empty()) break;
+        if (stretch) p.drawImage(bounds.topLeft(), drawable(picture.stretched(bounds.width(), bounds.height())));
+        else p.drawImage(bounds.topLeft(), drawable(picture));
+        break;
+    case kind::shape:
+        p.fillRect(bounds, qcolour(colour));
+        p.setPen(Qt::black);
+        p.drawRect(bounds.adjusted(0, 0, -1, -1));
+        break;
+    default: break;
+    }
+    p.restore();
+}
+
+label::label(form& parent) : control(parent)
+{
+    startgraphic(*this, impl::kind::label);
+    d->fittext();
+}
+
+void label::settext(const std::string& text)
+{
+    d->text = text;
+    d->fittext();
+    if (d->visible) d->invalidate();
+}
+
+std::string label::text() const { return d->text; }
+
+void label::settransparent(bool on)
+{
+    d->transparent = on;
+    if (d->visible) d->invalidate();
+}
+
+image::image(form& parent) : control(parent) { startgraphic(*this, impl::kind::image); }
+
+void image::setpicture(const bitmap& b)
+{
+    d->picture = b;
+    if (d->visible) d->invalidate();
+}
+
+void image::setstretch(bool on)
+{
+    d->stretch = on;
+    if (d->visible) d->invalidate();
+}
+
+shape::shape(form& parent) : control(parent)
+{
+    d->colour = 0xFFFFFF;
+    startgraphic(*this, impl::kind::shape);
+}
+
+}  // namespace vcl

@@ -1,0 +1,126 @@
+// Windowed controls: Qt widgets above the surface (QLabel, QPushButton, QLineEdit).
+#include "platform/formimpl.h"
+#include "platform/formwidget.h"
+#include "platform/mousearea.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vcl {
+
+namespace {
+
+// The edit box lets its owner see character keys first.
+class editbox : public QLineEdit {
+public:
+    editbox(edit& e, QWidget* parent) : QLineEdit(parent), owner(e) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const char key = characterof(*e);
+        if (key != 0 && owner.onkeypress) guarded([&] { owner.onkeypress(key); });
+        QLineEdit::keyPressEvent(e);
+    }
+
+private:
+    edit& owner;
+};
+
+void startwindowed(control& c, QWidget* w)
+{
+    c.d->widget = w;
+    c.d->applylook();
+    c.d->parent->controls.push_back(&c);
+    w->setVisible(true);
+}
+
+QLabel* labelof(const control& c) { return static_cast<QLabel*>(c.d->widget.data()); }
+QPushButton* buttonof(const control& c) { return static_cast<QPushButton*>(c.d->widget.data()); }
+QLineEdit* editof(const control& c) { return static_cast<QLineEdit*>(c.d->widget.data()); }
+
+}  // namespace
+
+statictext::statictext(form& parent) : control(parent)
+{
+    d->what = impl::kind::statictext;
+    d->colour = clBtnFace;
+    auto* w = new mousearea<QLabel>(*this, d->parent->widget);
+    w->setTextFormat(Qt::PlainText);
+    w->setAutoFillBackground(true);
+    w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w->setIndent(0);  // a framed QLabel would otherwise push its text in (down, when top-aligned)
+    startwindowed(*this, w);
+}
+
+void statictext::settext(const std::string& text)
+{
+    d->text = text;
+    labelof(*this)->setText(qtext(text));
+    d->fittext();
+}
+
+std::string statictext::text() const { return d->text; }
+
+void statictext::setalignment(alignment a)
+{
+    d->align = a;
+    labelof(*this)->setAlignment((a == alignment::centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void statictext::setautosize(bool on)
+{
+    d->autosize = on;
+    d->fittext();
+}
+
+void statictext::setsunken(bool on)
+{
+    d->sunken = on;
+    labelof(*this)->setFrameStyle(on ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    labelof(*this)->setLineWidth(1);
+    d->fittext();
+}
+
+button::button(form& parent) : control(parent)
+{
+    d->what = impl::kind::button;
+    auto* w = new QPushButton(d->parent->widget);
+    w->setAutoDefault(true);  // Enter on a focused button clicks it
+    QObject::connect(w, &QPushButton::clicked, [this] {
+        if (onclick) guarded(onclick);
+    });
+    startwindowed(*this, w);
+}
+
+void button::settext(const std::string& text)
+{
+    d->text = text;
+    buttonof(*this)->setText(qtext(text));
+}
+
+std::string button::text() const { return d->text; }
+void button::setfocus() { buttonof(*this)->setFocus(Qt::OtherFocusReason); }
+
+edit::edit(form& parent) : control(parent)
+{
+    d->what = impl::kind::edit;
+    auto* w = new editbox(*this, d->parent->widget);
+    QObject::connect(w, &QLineEdit::textChanged, [this] {
+        if (onchange) guarded(onchange);
+    });
+    startwindowed(*this, w);
+}
+
+void edit::settext(const std::string& text) { editof(*this)->setText(QString::fromLatin1(text)); }
+std::string edit::text() const { return stdtext(editof(*this)->text()); }
+
+void edit::setfocus()
+{
+    editof(*this)->setFocus(Qt::OtherFocusReason);
+    editof(*this)->selectAll();
+}
+
+}  // namespace vcl
