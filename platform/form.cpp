@@ -63,8 +63,6 @@ void form::impl::paintnow()
     if (widget->isVisible()) widget->repaint(region);
 }
 
-const QImage& surfaceof(const form& f) { return f.d->surface; }
-
 namespace {
 
 Qt::WindowFlags flagsfor(frame f)

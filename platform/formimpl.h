@@ -89,7 +89,4 @@ void forgetmainform();
 bool screensizeoverridden();   // tests pretend another screen: no real full screen
 }  // namespace app
 
-// For tests: the pixels of the surface.
-const QImage& surfaceof(const form& f);
-
 }  // namespace vcl
