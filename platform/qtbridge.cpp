@@ -25,12 +25,12 @@ QFont qfont(const font& f)
 
 QString qtext(const std::string& text)
 {
-    return QString::fromLatin1(normalisebreaks(text));
+    return QString::fromUtf8(normalisebreaks(text));
 }
 
 std::string stdtext(const QString& text)
 {
-    return text.toLatin1().toStdString();
+    return text.toUtf8().toStdString();
 }
 
 std::vector<std::string> linesof(const std::string& text)

@@ -29,7 +29,7 @@ QFont qfont(const font& f);
 // What a draw puts down: the picture itself, or with its key colour cleared to alpha 0.
 QImage drawable(const bitmap& b);
 
-// Game texts (8-bit) with their line breaks made single newlines.
+// Game texts (UTF-8) with their line breaks made single newlines.
 QString qtext(const std::string& text);
 std::string stdtext(const QString& text);
 

@@ -114,7 +114,7 @@ edit::edit(form& parent) : control(parent)
     startwindowed(*this, w);
 }
 
-void edit::settext(const std::string& text) { editof(*this)->setText(QString::fromLatin1(text)); }
+void edit::settext(const std::string& text) { editof(*this)->setText(qtext(text)); }
 std::string edit::text() const { return stdtext(editof(*this)->text()); }
 
 void edit::setfocus()

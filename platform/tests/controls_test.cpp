@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -136,4 +137,25 @@ TEST(Controls, EditReportsChangesAndKeys)
     EXPECT_EQ(keys, "BAnn");  // seen before the box took it
     EXPECT_EQ(box.text(), "B");  // setfocus selected all, so the key replaced it
     EXPECT_EQ(changes, 2);
+}
+
+// Players' names are UTF-8: what is typed or read from the scores file comes back byte for byte.
+TEST(Controls, TextsAreUtf8BothWays)
+{
+    paintedform w(white);
+    edit box(w.f);
+    statictext caption(w.f);
+    box.setbounds(10, 10, 100, 20);
+    w.showandpaint();
+    const std::string name = "Zoë Ωμέγα 🐘";
+    box.settext(name);
+    EXPECT_EQ(box.text(), name);
+    caption.settext(name);
+    auto* shown = w.f.widget()->findChild<QLabel*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), QString::fromUtf8(name.c_str()));
+    box.setfocus();
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("é€"));
+    QApplication::sendEvent(w.f.widget()->focusWidget(), &typed);
+    EXPECT_EQ(box.text(), "é€");
 }
