@@ -2,8 +2,10 @@
 
 #include "game/gamestate.h"
 #include "gamefolder.h"
+#include "player.h"
 #include "platform/app.h"
 #include "scores/choselev.h"
+#include "scores/scorefile.h"
 #include "scores/takescor.h"
 #include "scores/Unit3.h"
 
@@ -25,40 +27,6 @@
 using namespace palixtest;
 
 namespace {
-
-// Plays the part of the player in every modal window: picks a difficulty, reads and
-// dismisses the message boxes (their texts as shown, one newline a break), answers questions.
-struct player {
-    std::vector<std::string> seen;
-    std::string difficulty = "Easy";
-    QTimer timer;
-
-    player()
-    {
-        timer.setInterval(15);
-        QObject::connect(&timer, &QTimer::timeout, [this] { act(); });
-        timer.start();
-    }
-
-    void act()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.push_back(box->text().toStdString());
-            QAbstractButton* b = box->button(QMessageBox::Ok);
-            (b ? b : box->button(QMessageBox::Yes))->click();
-            return;
-        }
-        for (QPushButton* b : modal->findChildren<QPushButton*>())
-            if (b->text().toStdString() == difficulty) {
-                seen.push_back("difficulty " + difficulty);
-                b->click();
-                return;
-            }
-    }
-};
 
 void settle(int ms = 30)
 {
@@ -185,4 +153,55 @@ TEST(play, startMatchClearLevelTimeOutAndGameOver)
     EXPECT_NE(textcontrol(f, "Start"), nullptr);
     EXPECT_FALSE(f.Shape1.visible());
     EXPECT_TRUE(f.palix.visible());
+}
+
+// A lost game whose score beats an entry: the name box, the table with the new entry at its
+// rank, and after Exit the file "scores" holds it.
+TEST(play, highScoreIsAskedForShownAndSavedAtExit)
+{
+    session s;
+    player p;
+    p.name = "Ann <b>";
+    TForm1& f = *s.form;
+    for (int i = 1; i <= 10; ++i)
+        game.hiscores.points[i] = 1100 - 100 * i;  // 1000 down to 100
+    const scorer before = game.hiscores;
+
+    click(textcontrol(f, "Start"), QPoint(10, 10));
+    ASSERT_TRUE(game.playing);
+    for (int pairs = 0; pairs < 2; ++pairs) {
+        int cell = 1;
+        while (game.cellopen[cell])
+            ++cell;
+        clickcell(f, cell);
+        clickcell(f, partner(cell));
+    }
+    ASSERT_EQ(game.score, 400);
+    for (int timeout = 1; timeout <= 3 && game.playing; ++timeout) {
+        game.timeleft = 1;
+        QElapsedTimer wait;
+        wait.start();
+        const int lives = game.lives;
+        while (game.lives == lives && wait.elapsed() < 3000)
+            settle(20);
+    }
+    settle(300);
+    ASSERT_FALSE(game.playing);
+    EXPECT_NE(std::find(p.seen.begin(), p.seen.end(), "name Ann <b>"), p.seen.end());
+    EXPECT_EQ(p.seen.back(), "info");
+    EXPECT_EQ(game.infomode, 3);
+    // 400 beats 300 first: rank 8; the old 8 and 9 move down, the old 10 is gone.
+    EXPECT_EQ(game.hiscores.names[8], "Ann <b>");
+    EXPECT_EQ(game.hiscores.points[8], 400);
+    EXPECT_EQ(game.hiscores.points[9], before.points[8]);
+    EXPECT_EQ(game.hiscores.names[10], before.names[9]);
+    EXPECT_EQ(game.hiscores.points[7], before.points[7]);
+
+    click(textcontrol(f, "Exit"), QPoint(10, 10));
+    EXPECT_FALSE(f.self.visible());
+    const scorer saved = game.hiscores;
+    game.hiscores = scorer{};
+    loadscores();
+    EXPECT_EQ(game.hiscores.names, saved.names);
+    EXPECT_EQ(game.hiscores.points, saved.points);
 }

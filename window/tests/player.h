@@ -1,0 +1,65 @@
+// Plays the part of the player in every modal window, from a timer inside their loops:
+// picks a difficulty, reads and dismisses the message boxes (their texts as shown, one
+// newline a break), answers questions, types a name, closes the info screen.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace palixtest {
+
+struct player {
+    std::vector<std::string> seen;
+    std::string difficulty = "Easy";
+    std::string name;  // typed into the name box
+    QTimer timer;
+
+    player()
+    {
+        timer.setInterval(15);
+        QObject::connect(&timer, &QTimer::timeout, [this] { act(); });
+        timer.start();
+    }
+
+    void act()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back(box->text().toStdString());
+            QAbstractButton* b = box->button(QMessageBox::Ok);
+            (b ? b : box->button(QMessageBox::Yes))->click();
+            return;
+        }
+        if (auto* edit = modal->findChild<QLineEdit*>()) {
+            seen.push_back("name " + name);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromStdString(name));
+            QTest::keyClick(edit, Qt::Key_Return);
+            return;
+        }
+        for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+            const std::string text = b->text().toStdString();
+            if (text == difficulty) {
+                seen.push_back("difficulty " + difficulty);
+                b->click();
+                return;
+            }
+            if (text == "OK") {
+                seen.push_back("info");
+                b->click();
+                return;
+            }
+        }
+    }
+};
+
+}  // namespace palixtest
