@@ -35,8 +35,8 @@ std::string abouttext()
     return joinlines({
         "PALIX 3 for Windows",
         "Written and drawn by the Palix team.",
-        "Free to play, to copy and to share,",
-        "under the licence that comes with it.",
+        "Free to play, to copy and to share;",
+        "no warranty, and no cards were harmed.",
         "Built in C++ on the Qt toolkit,",
         "with libjpeg-turbo for the picture sheets.",
         "Pictures drawn from the Noto Color Emoji font,",

@@ -1,6 +1,6 @@
 #include "window/intro.h"
 
-#include "boxes.h"
+#include "player.h"
 #include "game/gamestate.h"
 #include "gamefolder.h"
 #include "platform/app.h"
@@ -105,10 +105,10 @@ TEST(intro, missingOrDamagedPictureIsReportedAndTheSplashStillRuns)
         {[] { std::filesystem::resize_file("intro.jpg", 300); }, "intro.jpg"},
     };
     for (const spoil& c : cases) {
-        boxanswerer boxes;
+        player boxes;
         started s(c.damage);
-        ASSERT_EQ(boxes.texts.size(), 1u);
-        EXPECT_NE(boxes.texts[0].find(c.text), std::string::npos) << boxes.texts[0];
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_NE(boxes.seen[0].find(c.text), std::string::npos) << boxes.seen[0];
         EXPECT_TRUE(s.splash->self.visible());
         EXPECT_TRUE(near(s.splash->self.snapshot().pixel(200, 255), 0x000000));
         QTest::mouseClick(s.splash->self.widget(), Qt::LeftButton, {}, QPoint(500, 500));

@@ -1,6 +1,6 @@
 #include "window/palix.h"
 
-#include "boxes.h"
+#include "player.h"
 #include "game/gamestate.h"
 #include "gamefolder.h"
 #include "platform/app.h"
@@ -63,12 +63,12 @@ TEST_P(startupfailure, showsItsMessageAndEnds)
     vcl::app::setscreensize(c.screenwidth, 768);
     game = gamestate{};
 
-    boxanswerer boxes;
+    player boxes;
     auto form = std::make_unique<TForm1>();
     EXPECT_TRUE(game.startfail);
     EXPECT_TRUE(runsandends());
-    ASSERT_EQ(boxes.texts.size(), 1u);
-    EXPECT_NE(boxes.texts[0].find(c.expected), std::string::npos) << boxes.texts[0];
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_NE(boxes.seen[0].find(c.expected), std::string::npos) << boxes.seen[0];
     EXPECT_FALSE(folder.has("scores"));
 }
 
