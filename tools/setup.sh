@@ -14,12 +14,13 @@ palix_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# palix_build DIR [TARGET]: configure once, then build everything or just TARGET.
 palix_build() {
-    local dir=$1
+    local dir=$1 target=(${2:+--target "$2"})
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build "$dir" -j"$(nproc)"
+    cmake --build "$dir" "${target[@]}" -j"$(nproc)"
 }
 
 PALIX_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev fonts-liberation)
