@@ -9,6 +9,20 @@
 // Errors are left to the caller: the main window runs both inside vcl::guarded, which
 // shows the system's text and goes on.
 
+namespace {
+
+// A "scores" that is there but cannot be opened for writing is the player's: refuse as
+// opening it for writing would, rather than rename another table over it.
+void refuseunwritable()
+{
+    std::error_code ignored;
+    if (!vcl::fexist(scoresfile) &&
+        std::filesystem::exists(std::filesystem::symlink_status(scoresfile, ignored)))
+        throw vcl::ioerror(std::strerror(EACCES));
+}
+
+}  // namespace
+
 void loadscores()
 {
     if (vcl::fexist(scoresfile)) {
@@ -16,11 +30,8 @@ void loadscores()
         game.hiscores = parsescores(vcl::readbytes(scoresfile));
         return;
     }
-    // A "scores" that is there but cannot be opened for writing is the player's, not a
-    // first run: refuse as creating it would, rather than rename the default table over it.
-    std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::symlink_status(scoresfile, ignored)))
-        throw vcl::ioerror(std::strerror(EACCES));
+    // Not a first run either: the file is there but read-only.
+    refuseunwritable();
     // First run. A file that cannot be created leaves the table empty for the run.
     scorer fresh = defaulttable();
     vcl::writeatomically(scoresfile, formatscores(fresh));
@@ -32,5 +43,6 @@ void savescores()
 {
     if (!game.scoreschanged)
         return;
+    refuseunwritable();
     vcl::writeatomically(scoresfile, formatscores(game.hiscores));
 }

@@ -155,3 +155,17 @@ TEST_F(scorefile, readonlyfileisnotreplaced)
     EXPECT_EQ(game.hiscores.points[1], 0);
     EXPECT_EQ(otherfiles(), 0);
 }
+
+// A "scores" made read-only after start-up is still the player's: a save at exit refuses
+// rather than rename a new table over it.
+TEST_F(scorefile, readonlyfileisnotreplacedatexit)
+{
+    loadscores();
+    filebytes before = filecontents("scores");
+    ASSERT_EQ(::chmod("scores", 0444), 0);
+    insertscore(game.hiscores, 1, "New", 150000);
+    game.scoreschanged = true;
+    EXPECT_THROW(savescores(), vcl::ioerror);
+    EXPECT_EQ(filecontents("scores"), before);
+    EXPECT_EQ(otherfiles(), 0);
+}
