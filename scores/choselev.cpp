@@ -28,7 +28,6 @@ TForm2::TForm2() : vcl::form(vcl::frame::dialognoclose)
     setup(*this, Button1, 40, "Easy", easy);
     setup(*this, Button2, 72, "Medium", medium);
     setup(*this, Button3, 104, "Difficult", difficult);
-    onactivate = [this] { Button1.setfocus(); };
 }
 
 TForm2* createForm2()

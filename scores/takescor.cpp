@@ -35,7 +35,6 @@ TForm4::TForm4() : vcl::form(vcl::frame::dialog)
         setmodalresult(1);
         game.playername = Edit1.text();
     };
-    onactivate = [this] { Edit1.setfocus(); };
 }
 
 TForm4* createForm4()

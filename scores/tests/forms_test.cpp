@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -127,6 +130,40 @@ TEST(namedialog, namesandthebuttoncaption)
                [] { askname(); return 0; });
     EXPECT_EQ(Form4->Button1.text(), "OK");
     EXPECT_EQ(game.playername, "");
+}
+
+// Switching to another program and back leaves the keyboard focus where the player put it:
+// a tabbed-to "Medium" stays under Enter, and a half-typed name is not selected (and so not
+// replaced by the next key).
+TEST(dialogs, focussurvivesareactivation)
+{
+    auto awayandback = [](vcl::form& f) {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(f.widget());
+    };
+
+    game = gamestate{};
+    bool chosen = withscript(*Form2,
+                             {[&] {
+                                 Form2->Button2.setfocus();
+                                 awayandback(*Form2);
+                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                             }},
+                             [] { return choosedifficulty(); });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(game.timelimit, medium.timelimit);
+
+    settle();
+    Form4->Edit1.settext("");
+    withscript(*Form4,
+               {[&] {
+                   QTest::keyClicks(QApplication::focusWidget(), "Zo");
+                   awayandback(*Form4);
+                   QTest::keyClicks(QApplication::focusWidget(), "e");
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+               }},
+               [] { askname(); return 0; });
+    EXPECT_EQ(game.playername, "Zoe");
 }
 
 // Help, then Scores, then Help: the score column shows only on the scores page, and sits
