@@ -56,7 +56,9 @@ void control::impl::fittext()
     if (what == kind::label) {
         const QFontMetrics metrics(qfont(textfont));
         int widest = 0;
-        const auto lines = linesof(text);
+        auto lines = linesof(text);
+        // A break at the very end starts no line of its own (the score column ends so).
+        if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
         for (const auto& line : lines) widest = std::max(widest, metrics.horizontalAdvance(qtext(line)));
         const QRect fitted(bounds.topLeft(), QSize(widest, int(lines.size()) * metrics.height()));
         if (fitted == bounds) return;

@@ -75,6 +75,25 @@ TEST(Controls, LabelSizesToItsTextAsTypedAtOnce)
     EXPECT_EQ(l.height(), 3 * m24.height());
 }
 
+// The score column ends every line, the tenth included, with a break: a break at the very
+// end starts no line of its own, so no empty band shows below the table.
+TEST(Controls, LabelEndingInABreakIsAsTallAsItsLines)
+{
+    form f;
+    label l(f);
+    QFont q("Liberation Sans");
+    q.setPixelSize(11);
+    const QFontMetrics m(q);
+    const struct {
+        const char* text;
+        int lines;
+    } cases[] = {{"100000\r\n90000\r\n", 2}, {"a\r\n\r\n", 2}, {"\r\n", 1}, {"a\r\nb", 2}};
+    for (const auto& c : cases) {
+        l.settext(c.text);
+        EXPECT_EQ(l.height(), c.lines * m.height()) << c.text;
+    }
+}
+
 // Static texts show names literally too, and a lone CR is a line break there as well.
 TEST(Controls, StaticTextIsPlain)
 {
