@@ -35,6 +35,14 @@ TForm4::TForm4() : vcl::form(vcl::frame::dialog)
         setmodalresult(1);
         game.playername = Edit1.text();
     };
+    // The box takes the focus, its text selected, as the dialog comes up; coming back from
+    // another program leaves the focus and the selection as the player left them.
+    onactivate = [this] {
+        if (!opening)
+            return;
+        opening = false;
+        Edit1.setfocus();
+    };
 }
 
 TForm4* createForm4()
@@ -46,7 +54,9 @@ TForm4* createForm4()
 void askname()
 {
     Form4->Edit1.setfocus();
+    Form4->opening = true;
     Form4->showmodal();
+    Form4->opening = false;
     // The close handler stores the name; setting the modal result alone may end the
     // loop without it, so take the box's text here as well.
     game.playername = Form4->Edit1.text();

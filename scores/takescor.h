@@ -9,6 +9,7 @@ struct TForm4 : vcl::form {
     vcl::label Label1{*this};
     vcl::edit Edit1{*this};
     vcl::button Button1{*this};
+    bool opening = false;  // the next activation is the dialog coming up
 };
 
 extern TForm4* Form4;

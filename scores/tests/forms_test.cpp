@@ -164,6 +164,16 @@ TEST(dialogs, focussurvivesareactivation)
                }},
                [] { askname(); return 0; });
     EXPECT_EQ(game.playername, "Zoe");
+
+    // The next showing opens with that name selected, so typing replaces it.
+    settle();
+    withscript(*Form4,
+               {[&] {
+                   QTest::keyClicks(QApplication::focusWidget(), "Al");
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+               }},
+               [] { askname(); return 0; });
+    EXPECT_EQ(game.playername, "Al");
 }
 
 // Help, then Scores, then Help: the score column shows only on the scores page, and sits
