@@ -91,9 +91,9 @@ void formwidget::keyPressEvent(QKeyEvent* e)
 void formwidget::closeEvent(QCloseEvent* e)
 {
     e->ignore();  // the form hides itself, after its close handler
-    // A dialog without a close box cannot be closed by the system either (a window
-    // manager may still draw one).
-    if (f.border != frame::dialognoclose) f.owner->close();
+    // Even a dialog without a close box can be closed by the system's close command (many
+    // window managers draw one anyway); a modal show then returns without a result.
+    f.owner->close();
 }
 
 }  // namespace vcl

@@ -1,5 +1,5 @@
 // Form timers on a precise QTimer: QTimer already merges missed ticks into one, and
-// start() on a running timer begins a fresh full interval.
+// enabling a stopped timer begins a fresh full interval.
 #include "platform/timer.h"
 #include "platform/app.h"
 
@@ -40,6 +40,8 @@ int timer::interval() const { return d->interval; }
 
 void timer::setenabled(bool on)
 {
+    // Switching on a timer that already runs leaves its rhythm alone.
+    if (on == d->enabled) return;
     d->enabled = on;
     d->apply();
 }

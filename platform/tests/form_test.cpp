@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <QTest>
 
 using namespace vcl;
@@ -135,18 +137,17 @@ TEST(Form, CloseRunsHandlerThenHides)
     EXPECT_FALSE(w.f.visible());
 }
 
-// The difficulty dialog has no close box: the system's close request must not cancel it.
-TEST(Form, DialogWithoutCloseBoxIgnoresTheSystemClose)
+// The difficulty dialog has no close box, but the system's close command still closes it:
+// the modal show returns cancel (2), never the result of a choice.
+TEST(Form, SystemCloseEndsAModalDialogWithoutAResult)
 {
     form dialog(frame::dialognoclose);
     dialog.setclientsize(100, 60);
     int closes = 0;
     dialog.onclose = [&] { ++closes; };
-    dialog.show();
-    dialog.widget()->close();
-    EXPECT_TRUE(dialog.visible());
-    EXPECT_EQ(closes, 0);
-    dialog.close();
+    QTimer::singleShot(50, [&] { dialog.widget()->close(); });
+    QTimer::singleShot(1000, [&] { dialog.setmodalresult(7); });  // fail rather than hang
+    EXPECT_EQ(dialog.showmodal(), 2);
     EXPECT_FALSE(dialog.visible());
     EXPECT_EQ(closes, 1);
 }

@@ -8,25 +8,32 @@
 using namespace vcl;
 using namespace palixtest;
 
-// After a pause the clock is enabled again and must wait a full second before the next tick,
-// even though it was never disabled.
-TEST(Timer, EnablingARunningTimerRestartsItsInterval)
+// A pause (off, then on again) gives the clock a fresh full interval; switching on a timer
+// that already runs, as every activation does with the attract animation, keeps its rhythm.
+TEST(Timer, EnablingStartsAFreshIntervalOnlyFromStopped)
 {
-    timer t;
-    t.setinterval(300);
-    QElapsedTimer clock;
-    qint64 tickedat = -1;
-    t.ontimer = [&] {
-        if (tickedat < 0) tickedat = clock.elapsed();
+    struct step {
+        bool pause;        // off before switching on again
+        qint64 low, high;  // when the first tick may come, in ms after the start
     };
-    clock.start();
-    t.setenabled(true);
-    settle(200);
-    ASSERT_LT(tickedat, 0);
-    t.setenabled(true);
-    waituntil([&] { return tickedat >= 0; }, 1500);
-    EXPECT_GE(tickedat, 450);
-    EXPECT_LT(tickedat, 900);
+    for (const step s : {step{true, 450, 900}, step{false, 250, 420}}) {
+        timer t;
+        t.setinterval(300);
+        QElapsedTimer clock;
+        qint64 tickedat = -1;
+        t.ontimer = [&] {
+            if (tickedat < 0) tickedat = clock.elapsed();
+        };
+        clock.start();
+        t.setenabled(true);
+        settle(200);
+        ASSERT_LT(tickedat, 0);
+        if (s.pause) t.setenabled(false);
+        t.setenabled(true);
+        waituntil([&] { return tickedat >= 0; }, 1500);
+        EXPECT_GE(tickedat, s.low) << (s.pause ? "after a pause" : "switched on again");
+        EXPECT_LT(tickedat, s.high) << (s.pause ? "after a pause" : "switched on again");
+    }
 }
 
 // Ticks that fall due during a busy wait arrive as one, not as a burst of seconds.
