@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,15 +78,27 @@ std::vector<unsigned char> readbytes(const std::string& name)
     return bytes;
 }
 
-void writeatomically(const std::string& name, const std::vector<unsigned char>& bytes)
+void writeatomically(const std::string& linkname, const std::vector<unsigned char>& bytes)
 {
+    // A file reached through a symbolic link is replaced where it lies; the link stays.
+    std::string name = linkname;
+    if (char* real = ::realpath(linkname.c_str(), nullptr)) {
+        name = real;
+        ::free(real);
+    }
     std::string temp = name + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) throw systemerror();
-    // The new file keeps the usual permissions rather than mkstemp's owner-only ones.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // The new file keeps the old one's permissions, or the usual ones rather than
+    // mkstemp's owner-only ones.
+    struct stat old {};
+    if (::stat(name.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
 
     const bool written = writeall(fd, bytes) && ::fsync(fd) == 0;
     const int saved = errno;

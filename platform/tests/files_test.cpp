@@ -77,6 +77,23 @@ TEST(Files, WriteAtomicallyReplacesTheFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path), fs::directory_iterator()), 1);
 }
 
+// A player's own arrangement survives a save: the file's permissions, and a link to a file
+// kept elsewhere (the link stays, the file it points to gets the new table).
+TEST(Files, WriteAtomicallyKeepsPermissionsAndLinks)
+{
+    tempfolder tmp;
+    const auto kept = tmp.file("kept", "old");
+    ::chmod(kept.c_str(), 0640);
+    const auto link = (tmp.path / "scores").string();
+    fs::create_symlink(kept, link);
+    vcl::writeatomically(link, bytesof("new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contentof(kept), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
 // A save that cannot create its temporary file must throw and keep the old table intact.
 TEST(Files, WriteIntoReadOnlyFolderThrowsAndKeepsTheOldFile)
 {
