@@ -4,9 +4,14 @@
 #include "platform/app.h"
 #include "platform/formimpl.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 
 namespace vcl {
 
@@ -32,6 +37,15 @@ int runbox(const std::string& caption, const std::string& text, QMessageBox::Ico
     box.setText(qtext(text));
     box.setIcon(icon);
     box.setStandardButtons(buttons);
+    // Plain buttons, as the game's boxes always had.
+    for (QAbstractButton* b : box.buttons())
+        b->setIcon(QIcon());
+    // Wide enough for its caption: a window manager would otherwise cut the title short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titlewidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + 140;
+        grid->addItem(new QSpacerItem(titlewidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     const int result = box.exec();
     windowclosed(box.frameGeometry());
     return result;
