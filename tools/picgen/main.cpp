@@ -41,6 +41,9 @@ int main(int argc, char** argv)
         writebmp24(drawback(true), data.filePath("kal2.bmp"));
         writebmp8(drawsignature(), data.filePath("ozu.bmp"));
         writepng(contactsheet(faces), docs.filePath("cards.png"));
+        // The desktop icon: the logo card, at a size icon themes know.
+        writepng(faces[3].scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                 data.filePath("palix.png"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picgen: %s\n", e.what());
         return 1;
