@@ -18,6 +18,7 @@ std::shared_ptr<bitmap::impl> ownedcopy(const std::shared_ptr<bitmap::impl>& d)
 bitmap::impl& writable(bitmap& b)
 {
     if (!b.d || b.d.use_count() > 1) b.d = ownedcopy(b.d);
+    b.d->keyed = QImage();
     return *b.d;
 }
 
@@ -39,7 +40,10 @@ QImage drawable(const bitmap& b)
 {
     if (!b.d) return {};
     if (!b.d->transparent || b.d->image.isNull()) return b.d->image;
-    QImage keyed = b.d->image.convertToFormat(QImage::Format_ARGB32);
+    // The logo animation draws the same picture thousands of times a second: key it once.
+    if (!b.d->keyed.isNull()) return b.d->keyed;
+    QImage& keyed = b.d->keyed;
+    keyed = b.d->image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = keyed.pixel(0, keyed.height() - 1) | 0xFF000000;
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));

@@ -17,6 +17,7 @@ namespace vcl {
 struct bitmap::impl {
     QImage image;  // Format_RGB32
     bool transparent = false;
+    QImage keyed;  // image with its key colour cleared, made at the first draw
 };
 
 // 0x00BBGGRR, the toolkit's colour values, to and from Qt.
