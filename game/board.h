@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: 20 cells of 130 x 130 pixels, 5 columns by 4 rows, numbered 1..20 row by row.
 #pragma once
 

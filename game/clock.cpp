@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-second game clock, the time bar beside the board, pauses and game over.
 #include "game/clock.h"
 

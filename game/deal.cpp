@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh board for every level, shown face up for two seconds before play.
 #include "game/deal.h"
 

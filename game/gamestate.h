@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game-wide variable lives in this one record; there is one instance, `game`,
 // for the whole run. It starts zeroed: start-up and the game start give it values.
 #pragma once

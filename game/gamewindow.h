@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules need of the main window. The real window implements it with its
 // controls and timers; the tests implement it with a scripted fake.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hint reveals the lowest-numbered unmatched pair and scores it like a match.
 #include "game/hints.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Status labels have fixed capacities that differ from place to place; they cut
 // the number first, then the whole text.
 #include "game/labels.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving between the idle window and a game: Start/End, Exit and the keys.
 #include "game/startend.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: event loop, title, screen size, the main form whose close
 // ends the program, signals, tick counter, random numbers and the error boundary.
 #include "platform/app.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps as shared QImages: cheap to copy, copied on the first change.
 #include "platform/qtbridge.h"
 #include "platform/files.h"

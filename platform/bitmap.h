@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps: created at a size, loaded from BMP or JPEG, copied between by rectangles.
 #pragma once
 

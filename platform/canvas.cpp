@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: draws land in the surface and reach the screen before the call returns;
 // inside the paint handler they are clipped to the invalid region and shown at its end.
 #include "platform/formimpl.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every control shares: bounds, visibility, font, colour, cursor; a graphic control's
 // changes invalidate its part of the form.
 #include "platform/formimpl.h"

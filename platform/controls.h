@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of a form. Windowed controls (static text, button, edit) are widgets above
 // the surface; graphic controls (label, image, shape) are drawn into the surface after the
 // paint handler, in creation order, and still take their own mouse events.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's message boxes on QMessageBox. Each one, when it closes, invalidates the
 // part of the main form it covered and gives the main form the activation back.
 #include "platform/dialogs.h"

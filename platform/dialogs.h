@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes, centred, captioned with the application title. Each closes with the
 // main form invalidated where the box covered it, and the main form active again.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files of the working directory, with plain POSIX calls: the scores file and its tools
 // need no toolkit.
 #include "platform/files.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forms: a persistent surface, a paint handler run from a posted low-priority event for
 // the invalid region only, graphic controls drawn after it, and modal show in a nested loop.
 #include "platform/formimpl.h"

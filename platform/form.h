@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window as the game's toolkit knew it: a persistent surface whose direct
 // draws reach the screen at once, a paint handler run for invalid parts only, graphic
 // controls drawn into the surface after it, modal show with a result.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-level widget of a form: shows the surface and hands Qt's events to the form's
 // handlers, each through the error boundary.
 #include "platform/formwidget.h"

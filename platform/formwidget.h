@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the platform layer only: the top-level widget of a form, which shows its surface
 // and hands Qt's events to the form's handlers.
 #pragma once

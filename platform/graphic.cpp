@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphic controls (label, image, shape): drawn into the surface after the paint handler,
 // in creation order; each owns a see-through child widget only to take its mouse events
 // and show its cursor.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG pictures through libjpeg-turbo. A damaged file must throw instead of ending the
 // program (libjpeg's default), and a warning (data cut short) counts as damage too.
 #include "platform/qtbridge.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the platform layer only: the mouse handling shared by static texts and the
 // stand-ins of graphic controls.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's colours, fonts and texts in Qt's terms, converted in this one place.
 #include "platform/qtbridge.h"
 #include "platform/dialogs.h"

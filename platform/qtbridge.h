@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the platform layer only: how the game's colours, fonts and bitmaps become Qt's.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form timers on a precise QTimer: QTimer already merges missed ticks into one, and
 // enabling a stopped timer begins a fresh full interval.
 #include "platform/timer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form timer: enabling starts a fresh full interval; ticks missed while busy arrive as one.
 #pragma once
 

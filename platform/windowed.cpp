@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windowed controls: Qt widgets above the surface (QLabel, QPushButton, QLineEdit).
 #include "platform/formimpl.h"
 #include "platform/formwidget.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the info screen's pages. Lines are joined by \r\n.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of the high-score file: ten entries, each a scrambled name and a scrambled
 // score text, every field closed by an unscrambled 0x01. No header, no count, no terminator.
 #pragma once

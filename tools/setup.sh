@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Palix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run and ./test: install missing Debian packages, then configure and build.
 # Sourced, not run; expects PALIX_PACKAGES to list what the caller needs.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The red menu button under the pointer and the highlighted card back during a game.
 #include "window/hover.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu buttons that turn red under the pointer, and the highlighted card back during a game.
 #pragma once
 

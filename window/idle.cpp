@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle screen: the attract sweep over the board and the logo animation.
 #include "window/idle.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro splash: black, full screen, the intro picture, gone after three seconds or at
 // a click or key.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the board, the time bar, the menu and the status labels. It gives the
 // rules their window (drawing, labels, timers, boxes) and hands its events to them.
 #pragma once

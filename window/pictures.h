@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the main window keeps for the whole run: fifty card faces, the two card
 // backs and the background tile, loaded once at start-up.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persistent scene: everything a repaint restores. Turned cards, the time bar,
 // highlights and the logo trail are drawn by their own handlers and are lost here.
 #include "window/scene.h"

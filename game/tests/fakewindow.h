@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted stand-in for the main window: it records what the game draws and labels,
 // answers its questions from a script and serves a fake clock, so whole games run in
 // microseconds and the same way every time.

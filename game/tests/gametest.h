@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up for the rules tests: a clean game record and a fresh fake window per test.
 #pragma once
 

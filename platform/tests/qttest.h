@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the platform tests: waiting on the event loop, reading what is on screen.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a "scores" file: the reader must neither crash nor hang, and whatever it
 // makes of them must write out and read back as the same table.
 #include "scores/scoreformat.h"

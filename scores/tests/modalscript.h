@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Acts inside the modal loops the code under test runs: a timer that fires once the
 // loop is up, and a second one that closes whatever is still open so a test that goes
 // wrong fails instead of hanging.

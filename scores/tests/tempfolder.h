@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game reads and writes its working directory: each test runs in a fresh folder.
 #pragma once
 

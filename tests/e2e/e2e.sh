@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Palix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One scene of the real program under Xvfb with openbox: e2e.sh PALIX32 DATADIR CASE
 set -u
 palix=$1 data=$2 case=$3

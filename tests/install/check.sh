@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Palix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch prefix, then starts the game through its launcher the way a menu
 # entry would: the player's game folder must receive the pictures and a new "scores".
 # check.sh BUILDDIR

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture files in data/: sizes, formats, and fifty faces a player can tell apart.
 #include "platform/bitmap.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // palixbench GAMEFOLDER [startup|paint|press|wait|ticks|logo]: prints timings of the real
 // window code. Run it under Xvfb (QT_QPA_PLATFORM=xcb) for figures that include the X server.
 #include "game/deal.h"

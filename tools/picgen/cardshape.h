@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape every card shares, face or back: a rounded card lying on the dark table, with a shadow.
 #pragma once
 

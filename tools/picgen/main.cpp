@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // picgen: draws every picture file of the game. Usage: picgen DATADIR DOCSDIR
 #include "backs.h"
 #include "faces.h"

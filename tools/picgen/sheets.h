@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture sheets the game cuts its cards from, and the numbered contact sheet for people.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signature mark shown beneath the logo and bounced across the window by the logo animation.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files written byte for byte by hand, so the output does not depend on Qt's encoders.
 #pragma once
 

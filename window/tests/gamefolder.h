@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh game folder for one test: the working directory, with picture files whose every
 // square is a flat colour of its own, so that a wrong cut shows.
 #pragma once

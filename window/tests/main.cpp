@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One application object for the run, on the offscreen platform unless the caller chose another.
 #include "platform/app.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the part of the player in every modal window, from a timer inside their loops:
 // picks a difficulty, reads and dismisses the message boxes (their texts as shown, one
 // newline a break), answers questions, types a name, closes the info screen.
