@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 The Palix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the whole-program tests: a display of our own with openbox, a scratch game
+# folder, and small helpers to drive the program. The caller sets $case (for messages).
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL (${case:-}): $*"; exit 1; }
+
+# startdisplay WIDTHxHEIGHT: Xvfb at that size with openbox on it, as $DISPLAY.
+startdisplay() {
+    exec 3<> "$work/displayfd"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n1 "$work/displayfd")"
+    openbox >"$work/openbox.log" 2>&1 &
+    wm=$!
+    sleep 0.5
+}
+
+# startgame PALIX32 [ARGS...]: the program in the game folder $work, as $pid.
+startgame() {
+    (cd "$work" && QT_QPA_PLATFORM=xcb exec "$@" >"$work/palix.log" 2>&1) &
+    pid=$!
+}
+
+# Waits for the program to end by itself; returns its exit code, or 124 after $1 seconds.
+waitexit() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+        sleep 0.1
+    done
+    return 124
+}
+window() { xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+# waitwindow NAME: the window's id once it shows; fails after 10 seconds.
+waitwindow() { timeout 10 bash -c "$(declare -f window); window '$1'"; }
+press() { xdotool windowactivate --sync "$1" key "$2"; }
