@@ -3,6 +3,8 @@
 // Palix: a pair-matching memory card game.
 #include "game/gamestate.h"
 #include "platform/app.h"
+#include "platform/cmdline.h"
+#include "platform/identity.h"
 #include "scores/choselev.h"
 #include "scores/takescor.h"
 #include "scores/Unit3.h"
@@ -12,6 +14,8 @@
 int main(int argc, char** argv)
 {
     vcl::app::init(argc, argv);
+    vcl::cmdline::parse();
+    vcl::setidentity();
     vcl::app::settitle("Palix 3 for Windows");
 
     // The main window comes first: closing it ends the program.

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPainter>
+#include <QWindow>
 
 namespace vcl {
 
@@ -158,6 +159,14 @@ void form::show()
         break;
     case placement::topleft: d->widget->move(0, 0); break;
     case placement::designed: d->widget->move(d->x, d->y); break;
+    }
+    // Only the main form stands in the task bar and the switcher: a frameless form shown
+    // over it (the splash, the info screen) belongs to it, as a dialog does. X11 window
+    // managers only take a dialog's word for that.
+    if (form* main = app::mainform(); main && main != this && d->widget->windowType() == Qt::Window) {
+        d->widget->setWindowFlags((d->widget->windowFlags() & ~Qt::Window) | Qt::Dialog);
+        d->widget->winId();
+        d->widget->windowHandle()->setTransientParent(main->d->widget->windowHandle());
     }
     if (fullscreen) d->widget->showFullScreen();
     else d->widget->show();

@@ -9,11 +9,20 @@ build=$1
 work=$(mktemp -d)
 trap 'kill -9 $pid 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# Width and height from a PNG's header.
+pngsize() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 " x " $5*16777216+$6*65536+$7*256+$8 }'; }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "install"
-for f in bin/palix libexec/palix/palix32 share/applications/palix.desktop \
-         share/icons/hicolor/128x128/apps/palix.png share/palix/mm.jpg share/palix/intro.jpg; do
+id=io.github.palix.Palix
+for f in bin/palix libexec/palix/palix32 share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/man/man6/palix.6 share/palix/mm.jpg share/palix/intro.jpg; do
     [ -e "$work/prefix/$f" ] || fail "missing $f"
+done
+# Every size of the icon theme, each picture as large as the folder it lies in says.
+for size in 16 22 24 32 48 64 128 256 512; do
+    icon=$work/prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ -e "$icon" ] || fail "no $size px icon"
+    [ "$(pngsize "$icon")" = "$size x $size" ] || fail "$icon is $(pngsize "$icon")"
 done
 mv "$work/prefix" "$work/moved"  # the installed tree may move
 
@@ -25,4 +34,8 @@ for f in kal.bmp kal2.bmp mm.jpg mm2.jpg mm3.jpg intro.jpg; do
     cmp -s "$work/moved/share/palix/$f" "$work/home/palix/$f" || fail "$f not in the game folder"
 done
 [ -s "$work/home/palix/scores" ] || fail "no scores in the game folder"
+
+# The usage line names the command the player typed, not the game behind it.
+usage=$(XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/bin/palix" --help) || fail "--help failed"
+[ "$(head -n1 <<<"$usage")" = "Usage: palix [options]" ] || fail "--help says: $(head -n1 <<<"$usage")"
 echo ok

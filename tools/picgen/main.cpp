@@ -3,6 +3,7 @@
 // picgen: draws every picture file of the game. Usage: picgen DATADIR DOCSDIR
 #include "backs.h"
 #include "faces.h"
+#include "icons.h"
 #include "intro.h"
 #include "sheets.h"
 #include "signature.h"
@@ -43,9 +44,11 @@ int main(int argc, char** argv)
         writebmp24(drawback(true), data.filePath("kal2.bmp"));
         writebmp8(drawsignature(), data.filePath("ozu.bmp"));
         writepng(contactsheet(faces), docs.filePath("cards.png"));
-        // The desktop icon: the logo card, at a size icon themes know.
-        writepng(faces[3].scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                 data.filePath("palix.png"));
+        for (int size : iconsizes()) {
+            const QString folder = QString("icons/hicolor/%1x%1/apps").arg(size);
+            data.mkpath(folder);
+            writepng(drawicon(size), data.filePath(folder + "/io.github.palix.Palix.png"));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picgen: %s\n", e.what());
         return 1;

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line: Qt's standard --help and --version, and the game's own options.
+#pragma once
+
+#include <string>
+
+namespace vcl::cmdline {
+
+// Reads the program's arguments, after app::init. Prints the help or the version and ends
+// the program with status 0 when asked; ends it with status 2 and a message on stderr at an
+// option it does not know or an argument it does not take.
+void parse();
+
+bool isset(const std::string& name);       // was the option given?
+std::string value(const std::string& name);  // its value, empty when not given
+
+}  // namespace vcl::cmdline

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/identity.h"
+
+#include <QApplication>
+#include <QIcon>
+
+// Outside any namespace, as Qt's macro wants: the built-in icons live in a static library.
+static void initicons() { Q_INIT_RESOURCE(icons); }
+
+namespace vcl {
+
+namespace {
+
+// The icon theme's picture when the game is installed, else the copies built into the program.
+QIcon gameicon()
+{
+    initicons();
+    QIcon builtin;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        builtin.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(applicationid, builtin);
+}
+
+}  // namespace
+
+void setidentity()
+{
+    // The X window class is the application name; desktops match it to the menu entry's
+    // file name, Wayland compositors use the desktop file name.
+    QCoreApplication::setApplicationName(applicationid);
+    QGuiApplication::setDesktopFileName(applicationid);
+    QApplication::setWindowIcon(gameicon());
+}
+
+}  // namespace vcl
