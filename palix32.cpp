@@ -3,6 +3,7 @@
 // Palix: a pair-matching memory card game.
 #include "game/gamestate.h"
 #include "platform/app.h"
+#include "platform/zoom.h"
 #include "scores/choselev.h"
 #include "scores/takescor.h"
 #include "scores/Unit3.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     vcl::app::init(argc, argv);
+    vcl::zoom::start({argv, argv + argc});
     vcl::app::settitle("Palix 3 for Windows");
 
     // The main window comes first: closing it ends the program.
@@ -21,7 +23,7 @@ int main(int argc, char** argv)
     createForm3();
     createForm4();
     if (!game.startfail)
-        new TForm5;
+        createForm5();
 
     vcl::app::closeonsignals();
     return vcl::app::run();
