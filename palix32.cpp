@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/cmdline.h"
 #include "platform/identity.h"
+#include "platform/zoom.h"
 #include "scores/choselev.h"
 #include "scores/takescor.h"
 #include "scores/Unit3.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     vcl::app::init(argc, argv);
     vcl::cmdline::parse();
     vcl::setidentity();
+    vcl::zoom::start({argv, argv + argc});
     vcl::app::settitle("Palix 3 for Windows");
 
     // The main window comes first: closing it ends the program.
@@ -25,7 +27,7 @@ int main(int argc, char** argv)
     createForm3();
     createForm4();
     if (!game.startfail)
-        new TForm5;
+        createForm5();
 
     vcl::app::closeonsignals();
     return vcl::app::run();

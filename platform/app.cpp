@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/formimpl.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <QSessionManager>
 #endif
 
+#include <cmath>
 #include <csignal>
 #include <ctime>
 #include <random>
@@ -112,19 +114,16 @@ void setmainform(form& f) { state().mainform = &f; }
 form* mainform() { return state().mainform; }
 void forgetmainform() { state().mainform = nullptr; }
 
-int screenwidth()
+QSize screenlogicalsize()
 {
-    if (state().screenwidth > 0) return state().screenwidth;
+    if (state().screenwidth > 0) return QSize(state().screenwidth, state().screenheight);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() : 0;
+    return screen ? screen->geometry().size() : QSize();
 }
 
-int screenheight()
-{
-    if (state().screenheight > 0) return state().screenheight;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
-}
+// The screen in game pixels: larger than the desktop's when the game is zoomed out.
+int screenwidth() { return int(std::ceil(screenlogicalsize().width() / zoom::currentfactor())); }
+int screenheight() { return int(std::ceil(screenlogicalsize().height() / zoom::currentfactor())); }
 
 void setscreensize(int width, int height)
 {

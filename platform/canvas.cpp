@@ -16,6 +16,8 @@ void drawon(form::impl& f, const QRect& area, F&& paint)
 {
     {
         QPainter p(&f.surface);
+        // Pictures without a set of their own for this density are scaled smoothly.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (f.painting) p.setClipRegion(f.paintregion);
         paint(p);
     }
@@ -27,7 +29,9 @@ void drawon(form::impl& f, const QRect& area, F&& paint)
 void canvas::draw(int x, int y, const bitmap& b)
 {
     if (b.empty()) return;
-    drawon(*d->owner, QRect(x, y, b.width(), b.height()), [&](QPainter& p) { p.drawImage(x, y, drawable(b)); });
+    const QImage picture = drawable(b);
+    const QRect area = QRectF(QPointF(x, y), picture.deviceIndependentSize()).toAlignedRect();
+    drawon(*d->owner, area, [&](QPainter& p) { p.drawImage(x, y, picture); });
 }
 
 void canvas::setbrush(tcolor c) { d->brush = c; }
@@ -38,9 +42,9 @@ void canvas::rectangle(int left, int top, int right, int bottom)
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
     if (area.isEmpty()) return;
     drawon(*d->owner, area, [&](QPainter& p) {
-        p.fillRect(area, qcolour(d->brush));
-        p.setPen(Qt::black);
-        p.drawRect(area.adjusted(0, 0, -1, -1));
+        // A frame one game pixel wide at any density: black under, the brush inside.
+        p.fillRect(area, Qt::black);
+        p.fillRect(area.adjusted(1, 1, -1, -1), qcolour(d->brush));
     });
 }
 

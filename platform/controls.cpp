@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vcl {
 
@@ -44,7 +45,7 @@ void control::impl::invalidate() const
 void control::impl::applylook()
 {
     if (!widget) return;
-    widget->setFont(qfont(textfont));
+    applyfont();
     QPalette pal = widget->palette();
     pal.setColor(QPalette::WindowText, qcolour(textfont.color));
     pal.setColor(QPalette::Text, qcolour(textfont.color));
@@ -66,12 +67,35 @@ void control::impl::fittext()
         if (fitted == bounds) return;
         if (graphic && visible) invalidate();
         bounds = fitted;
-        widget->setGeometry(bounds);
+        widget->setGeometry(zoom() == 1 ? bounds : parent->towidget(bounds));
         if (visible) invalidate();
     } else if (what == kind::statictext && autosize && widget) {
+        applyfont();
         widget->adjustSize();
-        bounds.setSize(widget->size());
+        const QSize shown = widget->size();
+        bounds.setSize(QSize(int(std::ceil(shown.width() / zoom())), int(std::ceil(shown.height() / zoom()))));
+    } else if (what == kind::statictext) {
+        applyfont();
     }
+}
+
+double control::impl::zoom() const { return parent ? parent->zoom : 1.0; }
+
+void control::impl::place()
+{
+    if (!widget) return;
+    widget->setGeometry(zoom() == 1 ? bounds : parent->towidget(bounds));
+    applyfont();
+    fittext();
+}
+
+void control::impl::applyfont()
+{
+    if (!widget) return;
+    QFont f = zoomedfont(textfont, zoom());
+    // A fixed-size framed text keeps all of its letters: narrower only when it must be.
+    if (what == kind::statictext && !autosize) f = narrowedtofit(f, qtext(text), widget->contentsRect().width() - 2);
+    if (f != widget->font()) widget->setFont(f);
 }
 
 void control::setbounds(int left, int top, int width, int height)
@@ -79,7 +103,7 @@ void control::setbounds(int left, int top, int width, int height)
     const QRect wanted(left, top, std::max(width, 0), std::max(height, 0));
     if (d->graphic && d->visible) d->invalidate();
     d->bounds = wanted;
-    if (d->widget) d->widget->setGeometry(wanted);
+    if (d->widget) d->widget->setGeometry(d->zoom() == 1 ? wanted : d->parent->towidget(wanted));
     d->fittext();
     if (d->graphic && d->visible) d->invalidate();
 }

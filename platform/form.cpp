@@ -5,6 +5,7 @@
 #include "platform/formimpl.h"
 #include "platform/formwidget.h"
 #include "platform/app.h"
+#include "platform/zoom.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,22 +13,85 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace vcl {
+
+namespace {
+
+// For start-up timings (PALIX_EXIT_AT_FIRST_FRAME=1): the process ends as soon as every
+// shown form has painted once, its frame flushed to the window system.
+void endafterfirstframe()
+{
+    static const bool wanted = qEnvironmentVariableIsSet("PALIX_EXIT_AT_FIRST_FRAME");
+    if (!wanted) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = dynamic_cast<formwidget*>(w);
+        if (f && f->isVisible() && !f->owner().painted) return;
+    }
+    QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+}
+
+}  // namespace
 
 void form::impl::flush(const QRect& r)
 {
-    const QRect shown = r & surface.rect();
-    if (!shown.isEmpty() && widget->isVisible()) widget->repaint(shown);
+    const QRect shown = r & area();
+    if (!shown.isEmpty() && widget->isVisible()) widget->repaint(towidget(shown));
 }
 
-void form::impl::resizesurface(const QSize& size)
+QRect form::impl::area() const
 {
-    if (size == surface.size()) return;
-    QImage grown(size, QImage::Format_RGB32);
+    return QRect(0, 0, int(std::ceil(widget->width() / zoom)), int(std::ceil(widget->height() / zoom)));
+}
+
+QRect form::impl::towidget(const QRect& game) const
+{
+    if (zoom == 1) return game;
+    return QRectF(game.x() * zoom, game.y() * zoom, game.width() * zoom, game.height() * zoom).toAlignedRect();
+}
+
+QRegion form::impl::towidget(const QRegion& game) const
+{
+    if (zoom == 1) return game;
+    QRegion shown;
+    for (const QRect& r : game) shown += towidget(r);
+    return shown;
+}
+
+QRect form::impl::togame(const QRect& widgetrect) const
+{
+    if (zoom == 1) return widgetrect;
+    const QRectF r(widgetrect);
+    return QRectF(r.x() / zoom, r.y() / zoom, r.width() / zoom, r.height() / zoom).toAlignedRect();
+}
+
+QPoint form::impl::togame(const QPointF& widgetpoint) const
+{
+    return QPoint(int(std::floor(widgetpoint.x() / zoom)), int(std::floor(widgetpoint.y() / zoom)));
+}
+
+void form::impl::resizesurface()
+{
+    const double ratio = widget->devicePixelRatioF();
+    const QSize device(int(std::ceil(widget->width() * ratio)), int(std::ceil(widget->height() * ratio)));
+    if (device == surface.size() && surface.devicePixelRatio() == ratio * zoom) return;
+    QImage grown(device, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio * zoom);
     grown.fill(qcolour(colour));
-    QPainter(&grown).drawImage(0, 0, surface);
+    if (!surface.isNull()) QPainter(&grown).drawImage(0, 0, surface);
     surface = grown;
     owner->invalidate();
+}
+
+void form::impl::setzoom(double z)
+{
+    if (z == zoom) return;
+    zoom = z;
+    widget->setFont(zoomedfont(textfont, zoom));
+    for (control* c : controls) c->d->place();
+    resizesurface();
 }
 
 void form::impl::drawgraphics(QPainter& p, const QRegion& region)
@@ -40,7 +104,7 @@ void form::impl::drawgraphics(QPainter& p, const QRegion& region)
 void form::impl::paintnow()
 {
     if (invalid.isEmpty()) return;
-    const QRegion region = invalid & surface.rect();
+    const QRegion region = invalid & area();
     invalid = QRegion();
     if (!widget->isVisible() || app::ending() || region.isEmpty()) return;
 
@@ -54,16 +118,19 @@ void form::impl::paintnow()
     } else {
         QPainter p(&surface);
         p.setClipRegion(region);
-        p.fillRect(surface.rect(), qcolour(colour));
+        p.fillRect(area(), qcolour(colour));
     }
     {
         QPainter p(&surface);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setClipRegion(region);
         drawgraphics(p, region);
     }
     painting = outerpainting;
     paintregion = outerregion;
-    if (widget->isVisible()) widget->repaint(region);
+    painted = true;
+    if (widget->isVisible()) widget->repaint(towidget(region));
+    endafterfirstframe();
 }
 
 namespace {
@@ -106,7 +173,7 @@ void form::setclientsize(int width, int height)
     // Dialog frames are not resizable (and so get no maximise button).
     if (d->border != frame::none) d->widget->setFixedSize(width, height);
     else d->widget->resize(width, height);
-    d->resizesurface(QSize(width, height));
+    d->resizesurface();
 }
 
 void form::setposition(int x, int y)
@@ -129,7 +196,7 @@ void form::setcolor(tcolor c)
 void form::setfont(const font& f)
 {
     d->textfont = f;
-    d->widget->setFont(qfont(f));
+    d->widget->setFont(zoomedfont(f, d->zoom));
 }
 
 const font& form::getfont() const { return d->textfont; }
@@ -139,19 +206,21 @@ void form::setcursor(cursorshape c)
     d->widget->setCursor(c == cursorshape::handpoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-int form::clientwidth() const { return d->widget->width(); }
-int form::clientheight() const { return d->widget->height(); }
+int form::clientwidth() const { return d->area().width(); }
+int form::clientheight() const { return d->area().height(); }
 
 void form::show()
 {
     const bool wasvisible = d->widget->isVisible();
-    const int sw = app::screenwidth(), sh = app::screenheight();
+    const QSize screen = app::screenlogicalsize();
+    const int sw = screen.width(), sh = screen.height();
     bool fullscreen = false;
     switch (d->where) {
     case placement::maximised:
         // Without a window manager showFullScreen alone leaves the window at 640 x 480.
         d->widget->setGeometry(0, 0, sw, sh);
-        d->resizesurface(QSize(sw, sh));
+        d->setzoom(zoom::currentfactor());
+        d->resizesurface();
         fullscreen = !app::screensizeoverridden();
         break;
     case placement::screencentre:
@@ -187,6 +256,11 @@ void form::close()
     if (onclose) guarded(onclose);
     hide();
     if (app::mainform() == this) app::endloop();
+}
+
+void form::release(std::function<void()> destroy)
+{
+    QMetaObject::invokeMethod(qApp, [destroy = std::move(destroy)] { guarded(destroy); }, Qt::QueuedConnection);
 }
 
 bool form::visible() const { return d->widget->isVisible(); }
@@ -229,11 +303,15 @@ int form::modalresult() const { return d->modalresult; }
 
 vcl::canvas& form::canvas() { return d->paintcanvas; }
 
-void form::invalidate() { invalidate(rect{0, 0, d->surface.width(), d->surface.height()}); }
+void form::invalidate()
+{
+    const QRect all = d->area();
+    invalidate(rect{0, 0, all.width(), all.height()});
+}
 
 void form::invalidate(const rect& r)
 {
-    const QRect area = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)) & d->surface.rect();
+    const QRect area = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)) & d->area();
     if (area.isEmpty()) return;
     d->invalid += area;
     if (d->paintposted) return;
@@ -263,13 +341,26 @@ void windowclosed(const QRect& globalframe)
     form* main = app::mainform();
     if (!main || !main->visible() || globalframe.isEmpty()) return;
     const QPoint topleft = main->widget()->mapFromGlobal(globalframe.topLeft());
-    main->invalidate(rect{topleft.x(), topleft.y(), topleft.x() + globalframe.width(),
-                          topleft.y() + globalframe.height()});
+    const QRect covered = main->d->togame(QRect(topleft, globalframe.size()));
+    main->invalidate(rect{covered.left(), covered.top(), covered.right() + 1, covered.bottom() + 1});
     // Ask the window system, and take the activation at once as well: the toolkit's
     // activation arrived before the box's call returned, and a clock tick queued behind
     // the window system's answer must already find the main form active.
     main->widget()->activateWindow();
     QApplication::setActiveWindow(main->widget());
+}
+
+}  // namespace vcl
+
+namespace vcl {
+
+void applyzoom()
+{
+    const double z = zoom::currentfactor();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = dynamic_cast<formwidget*>(w);
+        if (f && f->owner().where == placement::maximised) f->owner().setzoom(z);
+    }
 }
 
 }  // namespace vcl

@@ -69,6 +69,8 @@ public:
     void show();
     void hide();
     void close();  // runs onclose, then hides; closing the main form ends the program
+    // Runs destroy once the events now pending are handled: a form's owner may delete it there.
+    void release(std::function<void()> destroy);
     bool visible() const;
     bool active() const;
     void activate();

@@ -33,7 +33,11 @@ struct form::impl {
     int x = 0, y = 0;
     tcolor colour = clBtnFace;
     font textfont;
-    QImage surface;  // the window's pixels, kept between paints
+    // The window's pixels, kept between paints: device pixels, drawn on in game pixels
+    // (its device pixel ratio is the screen's times the zoom).
+    QImage surface;
+    double zoom = 1;  // game pixels to the widget's logical pixels
+    bool painted = false;  // the paint handler has run once
 
     vcl::canvas::impl canvasstate;
     vcl::canvas paintcanvas;
@@ -52,7 +56,14 @@ struct form::impl {
     void flush(const QRect& r);
     void paintnow();
     void drawgraphics(QPainter& p, const QRegion& region);
-    void resizesurface(const QSize& size);
+    void resizesurface();  // to the widget's size and the screen's pixel ratio
+    void setzoom(double z);
+
+    QRect area() const;  // the surface in game pixels
+    QRect towidget(const QRect& game) const;
+    QRegion towidget(const QRegion& game) const;
+    QRect togame(const QRect& widgetrect) const;
+    QPoint togame(const QPointF& widgetpoint) const;
 };
 
 struct control::impl {
@@ -75,10 +86,17 @@ struct control::impl {
     bool sunken = false;
 
     void draw(QPainter& p) const;  // a graphic control into the surface
+    void place();                  // the widget at the bounds, in the form's zoom
+    void applyfont();              // zoomed, and narrowed where the text would be cut
+    double zoom() const;
     void invalidate() const;
     void applylook();
     void fittext();
 };
+
+
+// The full-screen forms follow the zoom chosen now.
+void applyzoom();
 
 // The main form's rectangle once covered by a window (screen coordinates) that has now
 // gone away: invalidate it there and give the main form the activation back.
@@ -89,6 +107,7 @@ bool ending();                 // terminate has been asked for: no more paints
 void endloop();                // the main form has closed
 void forgetmainform();
 bool screensizeoverridden();   // tests pretend another screen: no real full screen
+QSize screenlogicalsize();     // in the desktop's pixels, before any zoom
 }  // namespace app
 
 }  // namespace vcl

@@ -4,6 +4,7 @@
 // handlers, each through the error boundary.
 #include "platform/formwidget.h"
 #include "platform/app.h"
+#include "platform/zoom.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -38,13 +39,20 @@ formwidget::formwidget(form::impl& owner, Qt::WindowFlags flags) : QWidget(nullp
 
 void formwidget::paintEvent(QPaintEvent* e)
 {
+    // Moved to a screen of another pixel density: a new surface, painted again soon.
+    if (f.surface.devicePixelRatio() != devicePixelRatioF() * f.zoom) f.resizesurface();
     QPainter p(this);
-    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), f.surface, r);
+    const double ratio = f.surface.devicePixelRatio() / f.zoom;
+    // The surface's device pixels land one to one on the window's.
+    for (const QRect& r : e->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        p.drawImage(QRectF(r), f.surface, source);
+    }
 }
 
-void formwidget::resizeEvent(QResizeEvent* e)
+void formwidget::resizeEvent(QResizeEvent*)
 {
-    f.resizesurface(e->size());
+    f.resizesurface();
 }
 
 bool formwidget::event(QEvent* e)
@@ -60,7 +68,7 @@ bool formwidget::event(QEvent* e)
 
 void formwidget::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint at = e->position().toPoint();
+    const QPoint at = f.togame(e->position());
     if (e->button() == Qt::LeftButton) f.pressedhere = true;
     mbutton b = mbutton::left;
     if (e->button() == Qt::RightButton) b = mbutton::right;
@@ -79,12 +87,13 @@ void formwidget::mouseReleaseEvent(QMouseEvent* e)
 
 void formwidget::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint at = e->position().toPoint();
+    const QPoint at = f.togame(e->position());
     if (f.owner->onmousemove) guarded([&] { f.owner->onmousemove(at.x(), at.y()); });
 }
 
 void formwidget::keyPressEvent(QKeyEvent* e)
 {
+    if (zoomkey(*e)) return;
     const char key = characterof(*e);
     if (key == 0 || !f.owner->onkeypress) return QWidget::keyPressEvent(e);
     guarded([&] { f.owner->onkeypress(key); });
@@ -96,6 +105,22 @@ void formwidget::closeEvent(QCloseEvent* e)
     // Even a dialog without a close box can be closed by the system's close command (many
     // window managers draw one anyway); a modal show then returns without a result.
     f.owner->close();
+}
+
+bool formwidget::zoomkey(const QKeyEvent& e)
+{
+    if (!(e.modifiers() & Qt::ControlModifier) || f.where != placement::maximised) return false;
+    zoom::mode m = zoom::current();
+    switch (e.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: m = zoom::larger(m); break;
+    case Qt::Key_Minus: m = zoom::smaller(m); break;
+    case Qt::Key_0: m = zoom::mode::one; break;
+    default: return false;
+    }
+    zoom::choose(m);
+    applyzoom();
+    return true;
 }
 
 }  // namespace vcl

@@ -16,6 +16,7 @@ namespace vcl {
 class formwidget : public QWidget {
 public:
     formwidget(form::impl& owner, Qt::WindowFlags flags);
+    form::impl& owner() { return f; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -28,6 +29,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    bool zoomkey(const QKeyEvent& e);  // Ctrl+Plus, Ctrl+Minus, Ctrl+0
     form::impl& f;
 };
 

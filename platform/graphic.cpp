@@ -66,13 +66,14 @@ void control::impl::draw(QPainter& p) const
     }
     case kind::image:
         if (picture.empty()) break;
-        if (stretch) p.drawImage(bounds.topLeft(), drawable(picture.stretched(bounds.width(), bounds.height())));
+        // On a denser screen the picture is scaled once, straight to the device pixels.
+        if (stretch && p.device()->devicePixelRatioF() != 1) p.drawImage(QRectF(bounds), drawable(picture));
+        else if (stretch) p.drawImage(bounds.topLeft(), drawable(picture.stretched(bounds.width(), bounds.height())));
         else p.drawImage(bounds.topLeft(), drawable(picture));
         break;
     case kind::shape:
-        p.fillRect(bounds, qcolour(colour));
-        p.setPen(Qt::black);
-        p.drawRect(bounds.adjusted(0, 0, -1, -1));
+        p.fillRect(bounds, Qt::black);
+        p.fillRect(bounds.adjusted(1, 1, -1, -1), qcolour(colour));
         break;
     default: break;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/formimpl.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -35,7 +36,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override
     {
         e->accept();
-        const QPoint at = e->position().toPoint();
+        const double zoom = owner.d->zoom();
+        const QPoint at(int(e->position().x() / zoom), int(e->position().y() / zoom));
         if (owner.onmousemove) guarded([&] { owner.onmousemove(at.x(), at.y()); });
     }
 

@@ -4,6 +4,11 @@
 #include "platform/qtbridge.h"
 #include "platform/dialogs.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
 namespace vcl {
 
 QColor qcolour(tcolor c)
@@ -23,6 +28,54 @@ QFont qfont(const font& f)
     q.setPixelSize(f.height > 0 ? f.height : (f.height < 0 ? -f.height : 11));
     q.setBold(f.bold);
     return q;
+}
+
+QFont zoomedfont(const font& f, double zoom)
+{
+    QFont q = qfont(f);
+    if (zoom != 1) q.setPixelSize(std::max(1, int(std::lround(q.pixelSize() * zoom))));
+    return q;
+}
+
+namespace {
+
+// The width a text's ink and advance take, widest line.
+int inkwidth(const QFont& f, const QString& text)
+{
+    const QFontMetrics metrics(f);
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        const QRect ink = metrics.boundingRect(line);
+        const int left = std::min(0, ink.left());
+        const int right = std::max(metrics.horizontalAdvance(line), ink.right() + 1);
+        widest = std::max(widest, right - left);
+    }
+    return widest;
+}
+
+}  // namespace
+
+QFont narrowedtofit(QFont f, const QString& text, int room)
+{
+    if (room <= 0 || text.isEmpty() || inkwidth(f, text) <= room) return f;
+    // Condensed: the largest stretch that fits, found by halving.
+    QFont condensed = f;
+    condensed.setStretch(50);
+    if (inkwidth(condensed, text) <= room) {
+        int fits = 50, cut = 100;
+        while (cut - fits > 1) {
+            const int mid = (fits + cut) / 2;
+            condensed.setStretch(mid);
+            (inkwidth(condensed, text) <= room ? fits : cut) = mid;
+        }
+        condensed.setStretch(fits);
+        return condensed;
+    }
+    QFont narrow = f;
+    narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
+    if (inkwidth(narrow, text) <= room) return narrow;
+    while (f.pixelSize() > 6 && inkwidth(f, text) > room) f.setPixelSize(f.pixelSize() - 1);
+    return f;
 }
 
 QString qtext(const std::string& text)

@@ -29,6 +29,13 @@ tcolor tcolourof(QRgb rgb);
 // Pixel heights, and the Windows faces mapped to an installed sans family.
 QFont qfont(const font& f);
 
+// The same font for a form shown at a zoom: pixel heights scaled.
+QFont zoomedfont(const font& f, double zoom);
+
+// The font as it stands when every line of text fits in room pixels; otherwise condensed
+// just enough, or a narrower face, or at last smaller.
+QFont narrowedtofit(QFont f, const QString& text, int room);
+
 // What a draw puts down: the picture itself, or with its key colour cleared to alpha 0.
 QImage drawable(const bitmap& b);
 

@@ -27,6 +27,18 @@ TForm5::TForm5()
     self.show();
 }
 
+TForm5::~TForm5()
+{
+    if (Form5 == this)
+        Form5 = nullptr;
+}
+
+void createForm5()
+{
+    auto* splash = new TForm5;
+    splash->destroyonclose = true;
+}
+
 void TForm5::FormCreate()
 {
     introticks = 0;
@@ -54,6 +66,10 @@ void TForm5::FormClose()
 {
     game.introdone = true;
     Timer1.setenabled(false);
+    // Shown once: nothing of it needs to stay.
+    picture = vcl::bitmap();
+    if (destroyonclose)
+        self.release([this] { delete this; });
     // The main window is active again: its activation starts the attract animation.
     if (vcl::form* main = vcl::app::mainform())
         main->activate();

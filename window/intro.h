@@ -10,11 +10,13 @@
 
 struct TForm5 {
     TForm5();  // shown at once, over the main window
+    ~TForm5();
 
     vcl::form self;
     vcl::timer Timer1;
     vcl::bitmap picture;
     int introticks = 0;
+    bool destroyonclose = false;
 
     void FormCreate();
     void FormPaint();
@@ -23,3 +25,6 @@ struct TForm5 {
 };
 
 extern TForm5* Form5;
+
+// The splash as the program shows it: destroyed, picture and surface, once it has closed.
+void createForm5();

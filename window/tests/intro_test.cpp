@@ -118,3 +118,19 @@ TEST(intro, missingOrDamagedPictureIsReportedAndTheSplashStillRuns)
         EXPECT_TRUE(game.introdone);
     }
 }
+
+// As the program shows it, the splash is destroyed once closed, picture, full-screen
+// surface and all: nothing of it stays in memory for the rest of the game.
+TEST(intro, isDestroyedOnceClosed)
+{
+    started s;
+    s.splash.reset();
+    createForm5();
+    ASSERT_NE(Form5, nullptr);
+    EXPECT_FALSE(Form5->picture.empty());
+    QTest::mouseClick(Form5->self.widget(), Qt::LeftButton, {}, QPoint(500, 500));
+    settle(50);
+    EXPECT_EQ(Form5, nullptr);
+    EXPECT_TRUE(game.introdone);
+    EXPECT_TRUE(s.attractrunning());
+}

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// startuprace GAMEFOLDER RUNS PROGRAM... -- YARDSTICK...
+// Starts the game and the empty window in turn, RUNS times each, on the current display:
+// whole-process CPU and wall time until the first frame (both end there), then the peak
+// resident memory of each left running idle for six seconds. Prints medians and ratios.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct sample {
+    double wallms = 0, cpums = 0;
+};
+
+pid_t launch(const std::vector<std::string>& command, const std::string& folder, bool exitatfirstframe)
+{
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    if (exitatfirstframe) setenv("PALIX_EXIT_AT_FIRST_FRAME", "1", 1);
+    std::vector<char*> argv;
+    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+sample tofirstframe(const std::vector<std::string>& command, const std::string& folder)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = launch(command, folder, true);
+    int status = 0;
+    rusage use{};
+    wait4(pid, &status, 0, &use);
+    const auto t1 = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "%s ended badly\n", command[0].c_str());
+    sample s;
+    s.wallms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    s.cpums = (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
+    return s;
+}
+
+// VmHWM of the program after it has run idle for six seconds, in MB.
+double idlepeak(const std::vector<std::string>& command, const std::string& folder)
+{
+    const pid_t pid = launch(command, folder, false);
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    double kb = 0;
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) kb = std::atof(line.c_str() + 6);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return kb / 1024;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> game, yardstick;
+    bool second = false;
+    for (int i = 3; i < argc; ++i) {
+        if (std::string(argv[i]) == "--") second = true;
+        else (second ? yardstick : game).push_back(argv[i]);
+    }
+    if (argc < 4 || game.empty() || yardstick.empty()) {
+        std::fprintf(stderr, "usage: startuprace GAMEFOLDER RUNS PROGRAM [ARGS...] -- YARDSTICK [ARGS...]\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const int runs = std::max(1, std::atoi(argv[2]));
+    std::vector<double> gamewall, gamecpu, emptywall, emptycpu;
+    for (int i = 0; i < runs; ++i) {
+        // Alternating, so that a busy moment of the machine weighs on both alike.
+        const sample g = tofirstframe(game, folder), e = tofirstframe(yardstick, folder);
+        gamewall.push_back(g.wallms);
+        gamecpu.push_back(g.cpums);
+        emptywall.push_back(e.wallms);
+        emptycpu.push_back(e.cpums);
+    }
+    const double gw = median(gamewall), gc = median(gamecpu), ew = median(emptywall), ec = median(emptycpu);
+    std::printf("first frame, median of %d alternating runs:\n", runs);
+    std::printf("  wall  game %.1f ms, empty window %.1f ms, ratio %.3f\n", gw, ew, gw / ew);
+    std::printf("  CPU   game %.1f ms, empty window %.1f ms, ratio %.3f\n", gc, ec, gc / ec);
+    std::vector<double> gamepeak, emptypeak;
+    for (int i = 0; i < 3; ++i) {
+        gamepeak.push_back(idlepeak(game, folder));
+        emptypeak.push_back(idlepeak(yardstick, folder));
+    }
+    const double gp = median(gamepeak), ep = median(emptypeak);
+    std::printf("peak resident memory after 6 s idle, median of 3: game %.1f MB, empty window %.1f MB, +%.1f MB\n",
+                gp, ep, gp - ep);
+    return 0;
+}
