@@ -18,7 +18,10 @@ namespace {
 QList<QCommandLineOption> gameoptions()
 {
     return {
-        {{"zoom"}, "Show the game at the desktop's scale (1), twice that (2), or as large as the screen allows (fit); remembered for the next start.", "1|2|fit"},
+        QCommandLineOption(QStringList{"zoom"},
+                           "Show the game at the desktop's scale (1), twice that (2), or as large as "
+                           "the screen allows (fit); remembered for the next start.",
+                           "1|2|fit"),
     };
 }
 
