@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    vcl::cmdline::withoutscreen(argc, argv);
     vcl::app::init(argc, argv);
     vcl::cmdline::parse();
     vcl::setidentity();

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace vcl::cmdline {
 
@@ -40,6 +41,17 @@ QCommandLineParser& parser()
 }
 
 }  // namespace
+
+void withoutscreen(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version") {
+            qputenv("QT_QPA_PLATFORM", "minimal");
+            return;
+        }
+    }
+}
 
 void parse()
 {

@@ -7,6 +7,10 @@
 
 namespace vcl::cmdline {
 
+// Before app::init: asked only for its help or its version, the program needs no screen, so
+// both print from a terminal without a display.
+void withoutscreen(int argc, char** argv);
+
 // Reads the program's arguments, after app::init. Prints the help or the version and ends
 // the program with status 0 when asked; ends it with status 2 and a message on stderr at an
 // option it does not know or an argument it does not take.

@@ -29,6 +29,13 @@ run --version
 [ $rc -eq 0 ] || fail "--version: exit status $rc"
 [[ $out =~ ^palix\ [0-9]+\.[0-9]+ ]] || fail "--version printed '$out'"
 
+# Help and version need no display: a terminal without one still gets them.
+for asked in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$palix" $asked >out 2>err
+    rc=$?
+    [ $rc -eq 0 ] && [ -s out ] || fail "$asked without a display: exit status $rc, $(cat err)"
+done
+
 # table: arguments | what stderr must say
 while IFS='|' read -r args says; do
     run $args
