@@ -3,6 +3,7 @@
 // picgen: draws every picture file of the game. Usage: picgen DATADIR DOCSDIR
 #include "backs.h"
 #include "faces.h"
+#include "highdensity.h"
 #include "intro.h"
 #include "sheets.h"
 #include "signature.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
         // The desktop icon: the logo card, at a size icon themes know.
         writepng(faces[3].scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation),
                  data.filePath("palix.png"));
+        for (int scale : {2, 3})
+            writehighdensity(data, scale, quality);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picgen: %s\n", e.what());
         return 1;
