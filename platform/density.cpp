@@ -97,26 +97,28 @@ bool samepicture(const QImage& plain, const QImage& sharp, int density)
     const int rows = (plain.height() + block - 1) / block;
     std::vector<long> plainsums(std::size_t(columns * rows) * 3), sharpsums(plainsums.size());
     std::vector<long> counts(std::size_t(columns * rows));
-    for (int y = 0; y < plain.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
-        for (int x = 0; x < plain.width(); ++x) {
-            const std::size_t at = std::size_t((y / block) * columns + x / block);
-            plainsums[3 * at] += qRed(line[x]);
-            plainsums[3 * at + 1] += qGreen(line[x]);
-            plainsums[3 * at + 2] += qBlue(line[x]);
-            ++counts[at];
+    // Adds each row of picture into the sums of the blocks of span pixels it crosses.
+    const auto addup = [&](const QImage& picture, int span, std::vector<long>& sums, bool count) {
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            long* row = &sums[std::size_t((y / span) * columns) * 3];
+            for (int column = 0; column < columns; ++column) {
+                const int from = column * span, to = std::min(from + span, picture.width());
+                int r = 0, g = 0, b = 0;
+                for (int x = from; x < to; ++x) {
+                    r += qRed(line[x]);
+                    g += qGreen(line[x]);
+                    b += qBlue(line[x]);
+                }
+                row[3 * column] += r;
+                row[3 * column + 1] += g;
+                row[3 * column + 2] += b;
+                if (count) counts[std::size_t((y / span) * columns + column)] += to - from;
+            }
         }
-    }
-    const int span = block * density;
-    for (int y = 0; y < sharp.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(sharp.constScanLine(y));
-        for (int x = 0; x < sharp.width(); ++x) {
-            const std::size_t at = std::size_t((y / span) * columns + x / span);
-            sharpsums[3 * at] += qRed(line[x]);
-            sharpsums[3 * at + 1] += qGreen(line[x]);
-            sharpsums[3 * at + 2] += qBlue(line[x]);
-        }
-    }
+    };
+    addup(plain, block, plainsums, true);
+    addup(sharp, block * density, sharpsums, false);
     const long pixels = long(density) * density;
     for (std::size_t at = 0; at < counts.size(); ++at)
         for (int c = 0; c < 3; ++c) {
