@@ -33,6 +33,9 @@ bitmap frombmpfile(const std::string& path, const char* format)
         throw loaderror("The picture file " + path + " is damaged");
     bitmap b;
     b.d->image = image.convertToFormat(QImage::Format_RGB32);
+    // Qt reads a density from a name like "kal@2x.bmp"; a file loaded by name is taken
+    // pixel for pixel, as a JPEG is: only vcl::atdensity gives a picture its density.
+    b.d->image.setDevicePixelRatio(1);
     return b;
 }
 
@@ -64,8 +67,9 @@ bitmap::bitmap(int width, int height) : bitmap()
     d->image.fill(Qt::black);
 }
 
-int bitmap::width() const { return d ? d->image.width() : 0; }
-int bitmap::height() const { return d ? d->image.height() : 0; }
+// Logical sizes: a picture for a high-density screen has more pixels than it covers.
+int bitmap::width() const { return d ? qRound(d->image.deviceIndependentSize().width()) : 0; }
+int bitmap::height() const { return d ? qRound(d->image.deviceIndependentSize().height()) : 0; }
 bool bitmap::empty() const { return width() == 0 || height() == 0; }
 
 void bitmap::copyfrom(const bitmap& src, int sx, int sy, int w, int h)
@@ -85,8 +89,11 @@ bitmap bitmap::stretched(int w, int h) const
 {
     bitmap out;
     if (empty() || w <= 0 || h <= 0) return out;
-    out.d->image = d->image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const qreal density = d->image.devicePixelRatio();
+    out.d->image = d->image.scaled(qRound(w * density), qRound(h * density), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
+    out.d->image.setDevicePixelRatio(density);
     out.d->transparent = d->transparent;
     return out;
 }
@@ -100,8 +107,10 @@ void bitmap::fill(int x, int y, int w, int h, tcolor colour)
 
 tcolor bitmap::pixel(int x, int y) const
 {
-    if (empty() || !d->image.rect().contains(x, y)) return 0;
-    return tcolourof(d->image.pixel(x, y));
+    const qreal density = empty() ? 1 : d->image.devicePixelRatio();
+    const QPoint at(int(x * density), int(y * density));
+    if (empty() || !d->image.rect().contains(at)) return 0;
+    return tcolourof(d->image.pixel(at));
 }
 
 void bitmap::settransparent(bool on)

@@ -39,6 +39,9 @@ QFont narrowedtofit(QFont f, const QString& text, int room);
 // What a draw puts down: the picture itself, or with its key colour cleared to alpha 0.
 QImage drawable(const bitmap& b);
 
+// A JPEG held in memory, decoded as loadjpeg does; a null image when it is damaged.
+QImage decodejpeg(const QByteArray& bytes);
+
 // Game texts (UTF-8) with their line breaks made single newlines.
 QString qtext(const std::string& text);
 std::string stdtext(const QString& text);

@@ -4,6 +4,7 @@
 
 #include "game/gamestate.h"
 #include "platform/app.h"
+#include "platform/density.h"
 
 TForm5* Form5 = nullptr;
 
@@ -43,7 +44,7 @@ void TForm5::FormCreate()
 {
     introticks = 0;
     // Without its picture the splash still opens, black, and closes as usual.
-    vcl::guarded([this] { picture = vcl::loadjpeg("intro.jpg"); });
+    vcl::guarded([this] { picture = vcl::atdensity(vcl::loadjpeg("intro.jpg"), "intro.jpg", vcl::screendensity()); });
 }
 
 void TForm5::FormPaint()

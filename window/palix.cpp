@@ -8,6 +8,7 @@
 #include "game/clock.h"
 #include "game/startend.h"
 #include "platform/app.h"
+#include "platform/density.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "scores/addscore.h"
@@ -85,6 +86,7 @@ void TForm1::design()
     ozu.setbounds(668, 427, 133, 105);
     ozupicture = vcl::loadresource("ozu.bmp");
     ozupicture.settransparent(true);
+    ozupicture = vcl::atdensity(ozupicture, ":/ozu.bmp", vcl::screendensity());
     ozu.setpicture(ozupicture);
 
     Label1.setbounds(672, 392, 133, 37);
@@ -178,7 +180,7 @@ void TForm1::FormCreate()
 
     if (game.firstload) {
         try {
-            pictures = loadpictures();
+            pictures = loadpictures(vcl::screendensity());
         } catch (const vcl::loaderror& e) {
             // A damaged picture fails the start like a missing one, before "scores" is touched.
             game.startfail = true;

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/pictures.h"
 
+#include "platform/density.h"
+
+#include <functional>
+#include <future>
 #include <string>
 
 namespace {
@@ -25,10 +29,18 @@ vcl::bitmap loadsheet(const std::string& name, int columns, int rows)
 
 vcl::bitmap cut(const vcl::bitmap& sheet, int sx, int sy)
 {
-    vcl::bitmap square(cardsize, cardsize);
-    square.copyfrom(sheet, sx, sy, cardsize, cardsize);
-    return square;
+    return vcl::cutout(sheet, sx, sy, cardsize, cardsize);
 }
+
+// A plain picture and its sharper version for the screen's density.
+vcl::bitmap sharp(vcl::bitmap (*load)(const std::string&), const std::string& name, int density)
+{
+    return vcl::atdensity(load(name), name, density);
+}
+
+vcl::bitmap backsheet(const std::string& name) { return loadback(name); }
+vcl::bitmap gridsheet(const std::string& name) { return loadsheet(name, 6, 4); }
+vcl::bitmap lastsheet(const std::string& name) { return loadsheet(name, 3, 1); }
 
 // Squares of a 6 x 4 sheet row by row: a row ends once x has passed the fifth square.
 void cutgrid(const vcl::bitmap& sheet, pictureset& set, int first)
@@ -47,16 +59,29 @@ void cutgrid(const vcl::bitmap& sheet, pictureset& set, int first)
 
 }  // namespace
 
-pictureset loadpictures()
+pictureset loadpictures(int density)
 {
+    // Plain pictures decode in a few milliseconds: one at a time, each sheet released before
+    // the next is decoded. Sharper ones take four or nine times that, so each file is decoded
+    // with its sharper version on a thread of its own; the results are taken in the order the
+    // plain files were always checked, so a failure names the same file as before.
+    const auto launch = density > 1 ? std::launch::async : std::launch::deferred;
+    const auto start = [&](vcl::bitmap (*load)(const std::string&), const char* name) {
+        return std::async(launch, sharp, load, std::string(name), density);
+    };
+    auto back = start(backsheet, "kal.bmp");
+    auto backhi = start(backsheet, "kal2.bmp");
+    auto sheet1 = start(gridsheet, "mm.jpg");
+    auto sheet2 = start(gridsheet, "mm2.jpg");
+    auto sheet3 = start(lastsheet, "mm3.jpg");
+
     pictureset set;
-    set.back = loadback("kal.bmp");
-    set.backhi = loadback("kal2.bmp");
-    // One sheet at a time: each is released before the next is decoded.
-    cutgrid(loadsheet("mm.jpg", 6, 4), set, 1);
-    cutgrid(loadsheet("mm2.jpg", 6, 4), set, 25);
+    set.back = back.get();
+    set.backhi = backhi.get();
+    cutgrid(sheet1.get(), set, 1);
+    cutgrid(sheet2.get(), set, 25);
     {
-        vcl::bitmap sheet = loadsheet("mm3.jpg", 3, 1);
+        vcl::bitmap sheet = sheet3.get();
         set.pics[49] = cut(sheet, 0, 0);
         set.pics[50] = cut(sheet, cardsize, 0);
         set.bgtile = cut(sheet, 2 * cardsize, 0);

@@ -17,5 +17,7 @@ struct pictureset {
 
 // Loads "kal.bmp", "kal2.bmp" and cuts "mm.jpg", "mm2.jpg", "mm3.jpg". A file that cannot
 // be decoded, a sheet smaller than its grid or a back of another size throws
-// vcl::loaderror with a text that names the file.
-pictureset loadpictures();
+// vcl::loaderror with a text that names the file. At a density of 2 or 3 every picture comes
+// at that many times the pixels (see vcl::atdensity), at the same logical sizes; only these
+// plain files are checked, a missing or unusable sharper one never fails the start.
+pictureset loadpictures(int density = 1);

@@ -30,7 +30,8 @@ XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/bin/palix" >/d
 pid=$!
 for _ in $(seq 50); do [ -s "$work/home/palix/scores" ] && break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null || fail "the game did not keep running"
-for f in kal.bmp kal2.bmp mm.jpg mm2.jpg mm3.jpg intro.jpg; do
+for f in kal.bmp kal2.bmp mm.jpg mm2.jpg mm3.jpg intro.jpg \
+         kal@2x.bmp kal2@3x.bmp mm@2x.jpg mm2@3x.jpg mm3@2x.jpg intro@3x.jpg; do
     cmp -s "$work/moved/share/palix/$f" "$work/home/palix/$f" || fail "$f not in the game folder"
 done
 [ -s "$work/home/palix/scores" ] || fail "no scores in the game folder"

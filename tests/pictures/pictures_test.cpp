@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture files in data/: sizes, formats, and fifty faces a player can tell apart.
 #include "platform/bitmap.h"
+#include "platform/density.h"
 
 #include <gtest/gtest.h>
 
@@ -194,4 +195,152 @@ TEST(Pictures, BackgroundTileHasNoSeam)
     inside /= 2.0 * side * (side - 1);
     seam /= 2.0 * side;
     EXPECT_LT(seam, 2 * inside + 3) << "inside " << inside << ", across the edge " << seam;
+}
+
+namespace {
+
+// The same picture at scale times the pixels, brought back to its plain size by averaging each
+// scale x scale block: what a player would see of it on a plain screen.
+vcl::bitmap averageddown(const vcl::bitmap& big, int scale)
+{
+    vcl::bitmap small(big.width() / scale, big.height() / scale);
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            int sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx) {
+                    const vcl::tcolor c = big.pixel(x * scale + dx, y * scale + dy);
+                    for (int ch = 0; ch < 3; ++ch)
+                        sum[ch] += c >> (8 * ch) & 0xff;
+                }
+            const int n = scale * scale;
+            small.fill(x, y, 1, 1, vcl::tcolor(sum[0] / n | (sum[1] / n) << 8 | (sum[2] / n) << 16));
+        }
+    return small;
+}
+
+vcl::bitmap loadany(const std::string& name)
+{
+    return name.ends_with(".jpg") ? vcl::loadjpeg(datafile(name)) : vcl::loadbmp(datafile(name));
+}
+
+std::string scaledname(const std::string& name, int scale)
+{
+    const std::size_t dot = name.rfind('.');
+    return name.substr(0, dot) + "@" + std::to_string(scale) + "x" + name.substr(dot);
+}
+
+}  // namespace
+
+// Every picture is shipped again at two and three times the pixels for high-density screens, in
+// the same format as the plain file: the game pairs them by name and by exact size.
+TEST(Pictures, HighDensityFilesAreExactMultiplesInTheSameFormat)
+{
+    for (const char* name : {"mm.jpg", "mm2.jpg", "mm3.jpg", "intro.jpg", "kal.bmp", "kal2.bmp", "ozu.bmp"})
+        for (int scale : {2, 3}) {
+            const std::string big = scaledname(name, scale);
+            const vcl::bitmap plain = loadany(name);
+            const vcl::bitmap sharp = loadany(big);
+            EXPECT_EQ(sharp.width(), plain.width() * scale) << big;
+            EXPECT_EQ(sharp.height(), plain.height() * scale) << big;
+            if (big.ends_with(".bmp")) {
+                const bmpheader h = readbmpheader(big);
+                const bmpheader p = readbmpheader(name);
+                EXPECT_EQ(h.bits, p.bits) << big;
+                EXPECT_EQ(h.compression, 0u) << big;
+                EXPECT_EQ(h.dataoffset, p.dataoffset) << big;
+            }
+        }
+}
+
+// The sharper pictures must show the very same thing in the very same place: averaged back to
+// the plain size, each card is close to its own plain face and closer to it than to any other
+// face; the tile, the backs, the splash and the signature are close to their plain pictures.
+// Measured on the current set: at most 3.6 per channel (sharper edges, JPEG noise), while two
+// distinct faces differ by 9.8 or more and faces drawn from another release of the emoji, with
+// a redrawn rocket or butterfly, by 10 to 21. A bar of 6 lies between.
+TEST(Pictures, HighDensityPicturesMatchThePlainOnes)
+{
+    const double bar = 6.0;
+    const std::vector<square> plainfaces = cutfaces();
+    const square plaintile = cut(loadany("mm3.jpg"), 2 * side, 0);
+    for (int scale : {2, 3}) {
+        std::vector<square> sharpfaces;
+        for (const char* name : {"mm.jpg", "mm2.jpg", "mm3.jpg"}) {
+            const vcl::bitmap sheet = averageddown(loadany(scaledname(name, scale)), scale);
+            const int count = std::string(name) == "mm3.jpg" ? 3 : 24;
+            for (int k = 0; k < count; ++k)
+                sharpfaces.push_back(cut(sheet, side * (k % 6), side * (k / 6)));
+        }
+        EXPECT_LT(meandifference(sharpfaces.back(), plaintile), bar) << "tile at " << scale << "x";
+        sharpfaces.pop_back();
+        for (std::size_t i = 0; i < plainfaces.size(); ++i) {
+            const double own = meandifference(sharpfaces[i], plainfaces[i]);
+            EXPECT_LT(own, bar) << "picture " << i + 1 << " at " << scale << "x";
+            for (std::size_t j = 0; j < plainfaces.size(); ++j) {
+                if (j == i) continue;
+                EXPECT_GT(meandifference(sharpfaces[i], plainfaces[j]), own)
+                    << "picture " << i + 1 << " at " << scale << "x looks more like " << j + 1;
+            }
+        }
+        for (const char* name : {"kal.bmp", "kal2.bmp", "intro.jpg", "ozu.bmp"}) {
+            const vcl::bitmap plain = loadany(name);
+            const vcl::bitmap sharp = averageddown(loadany(scaledname(name, scale)), scale);
+            const auto whole = [](const vcl::bitmap& b) {
+                square out;
+                for (int y = 0; y < b.height(); ++y)
+                    for (int x = 0; x < b.width(); ++x)
+                        for (int ch = 0; ch < 3; ++ch)
+                            out.push_back(b.pixel(x, y) >> (8 * ch) & 0xff);
+                return out;
+            };
+            EXPECT_LT(meandifference(whole(sharp), whole(plain)), bar) << name << " at " << scale << "x";
+        }
+    }
+}
+
+// The game trusts a sharper file only when it is the same picture as the plain one beside it:
+// every shipped one must pass that test, or players would get enlarged plain pictures instead.
+TEST(Pictures, GameTakesEveryShippedHighDensityFile)
+{
+    for (const char* name : {"mm.jpg", "mm2.jpg", "mm3.jpg", "intro.jpg", "kal.bmp", "kal2.bmp", "ozu.bmp"})
+        for (int scale : {2, 3}) {
+            const std::string big = scaledname(name, scale);
+            const vcl::bitmap taken = vcl::atdensity(loadany(name), datafile(name), scale);
+            const vcl::bitmap file = loadany(big);
+            ASSERT_EQ(vcl::densityof(taken), scale) << big;
+            int differing = 0;
+            for (int y = 0; y < taken.height(); y += 3)
+                for (int x = 0; x < taken.width(); x += 3)
+                    differing += taken.pixel(x, y) != file.pixel(x * scale, y * scale);
+            EXPECT_EQ(differing, 0) << big << " was not taken as it stands";
+        }
+}
+
+// A player who redraws one card of a sheet must see that card, not the shipped sharper one:
+// the game then enlarges the plain sheet instead. Cards of one level's set share their card
+// colour, so a neighbour from the same set is the hardest case; the other sheet's pictures
+// at the same size the plainest.
+TEST(Pictures, GameRefusesShippedHighDensityFilesBesideOtherPictures)
+{
+    const vcl::bitmap sheet = loadany("mm.jpg");
+    const auto takenasitstands = [](const vcl::bitmap& plain) {
+        const vcl::bitmap taken = vcl::atdensity(plain, datafile("mm.jpg"), 2);
+        const vcl::bitmap file = loadany("mm@2x.jpg");
+        for (int y = 0; y < taken.height(); y += 5)
+            for (int x = 0; x < taken.width(); x += 5)
+                if (taken.pixel(x, y) != file.pixel(2 * x, 2 * y)) return false;
+        return true;
+    };
+    ASSERT_TRUE(takenasitstands(sheet));
+    EXPECT_FALSE(takenasitstands(loadany("mm2.jpg")));
+    for (auto [card, from] : {std::pair{0, 1}, {13, 14}, {20, 22}}) {
+        vcl::bitmap patched = sheet;
+        const int dx = side * (card % 6), dy = side * (card / 6);
+        const int sx = side * (from % 6), sy = side * (from / 6);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                patched.fill(dx + x, dy + y, 1, 1, sheet.pixel(sx + x, sy + y));
+        EXPECT_FALSE(takenasitstands(patched)) << "picture " << card + 1 << " redrawn as " << from + 1;
+    }
 }

@@ -21,10 +21,10 @@ const backcolours lit = {QColor(0xf0, 0x4e, 0x62), QColor(0xc0, 0x26, 0x40),
 
 }  // namespace
 
-QImage drawback(bool highlighted)
+QImage drawback(bool highlighted, int scale)
 {
     const backcolours& c = highlighted ? lit : plain;
-    QImage card = cardbase();
+    QImage card = cardbase(scale);
     QPainter p(&card);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -5,4 +5,5 @@
 
 #include <QImage>
 
-QImage drawback(bool highlighted);
+// 130 x 130 logical pixels, drawn at scale 1, 2 or 3.
+QImage drawback(bool highlighted, int scale = 1);

@@ -20,13 +20,20 @@ QPainterPath cardpath(qreal inset)
     return path;
 }
 
-QImage cardbase()
+QImage scaledcanvas(int width, int height, int scale)
 {
-    QImage image(cardsize, cardsize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage cardbase(int scale)
+{
+    QImage image = scaledcanvas(cardsize, cardsize, scale);
     image.fill(tablecolour());
 
-    QImage shadow(cardsize, cardsize, QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
+    QImage shadow = scaledcanvas(cardsize, cardsize, scale);
     {
         QPainter p(&shadow);
         p.setRenderHint(QPainter::Antialiasing);
@@ -34,7 +41,7 @@ QImage cardbase()
         p.fillPath(cardpath(), QColor(0, 0, 0, 170));
     }
     QPainter p(&image);
-    p.drawImage(0, 0, blurred(shadow, 2));
+    p.drawImage(0, 0, blurred(shadow, 2 * scale));
     return image;
 }
 
@@ -66,7 +73,26 @@ QImage blurred(const QImage& image, int radius)
             std::swap(src, tmp);
         }
     }
+    src.setDevicePixelRatio(image.devicePixelRatio());
     return src;
+}
+
+QRect inkbounds(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = argb.width(), top = argb.height(), right = -1, bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) > 16) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 QImage silhouette(const QImage& image, QColor colour, qreal opacity)
@@ -77,6 +103,7 @@ QImage silhouette(const QImage& image, QColor colour, qreal opacity)
     p.fillRect(out.rect(), colour);
     p.end();
     QImage faded(out.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.setDevicePixelRatio(out.devicePixelRatio());
     faded.fill(Qt::transparent);
     QPainter q(&faded);
     q.setOpacity(opacity);

@@ -3,6 +3,7 @@
 #include "faces.h"
 
 #include "cardshape.h"
+#include "vectoremoji.h"
 
 #include <QPainter>
 #include <stdexcept>
@@ -44,21 +45,10 @@ QImage emojiglyph(const QString& text)
         p.setFont(font);
         p.drawText(canvas.rect(), Qt::AlignCenter, text);
     }
-    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) > 16) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
+    const QRect ink = inkbounds(canvas);
+    if (ink.isEmpty())
         throw std::runtime_error("emoji not drawn: " + text.toStdString());
-    return canvas.copy(left, top, right - left + 1, bottom - top + 1);
+    return canvas.copy(ink);
 }
 
 }  // namespace
@@ -125,10 +115,10 @@ const std::vector<face>& allfaces()
     return list;
 }
 
-QImage drawface(int n)
+QImage drawface(int n, int scale)
 {
     const setcolours& colours = setpalette[(n - 1) / 10];
-    QImage card = cardbase();
+    QImage card = cardbase(scale);
     QPainter p(&card);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -145,18 +135,20 @@ QImage drawface(int n)
     p.drawPath(cardpath(0.5));
 
     // About 88 px: scaled down from the font's one bitmap size, so the picture stays crisp.
-    const QImage glyph = emojiglyph(allfaces().at(n - 1).emoji);
-    const QImage fitted = glyph.scaled(88, 88, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QString& emoji = allfaces().at(n - 1).emoji;
+    const QImage glyph = emojiglyph(emoji);
+    QImage fitted = glyph.scaled(88, 88, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const int x = (cardsize - fitted.width()) / 2 + 1;
     const int y = (cardsize - fitted.height()) / 2;
+    if (scale > 1)
+        fitted = vectoremoji(emoji, fitted.size(), scale);
 
-    QImage shadowlayer(cardsize, cardsize, QImage::Format_ARGB32_Premultiplied);
-    shadowlayer.fill(Qt::transparent);
+    QImage shadowlayer = scaledcanvas(cardsize, cardsize, scale);
     {
         QPainter s(&shadowlayer);
         s.drawImage(x + 2, y + 3, silhouette(fitted, QColor(40, 30, 20), 0.35));
     }
-    p.drawImage(0, 0, blurred(shadowlayer, 2));
+    p.drawImage(0, 0, blurred(shadowlayer, 2 * scale));
     p.drawImage(x, y, fitted);
     return card;
 }

@@ -26,9 +26,9 @@ void dealt(QPainter& p, const QImage& card, QPointF centre, qreal degrees)
 
 }  // namespace
 
-QImage drawintro()
+QImage drawintro(int scale)
 {
-    QImage image(introwidth, introheight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = scaledcanvas(introwidth, introheight, scale);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -45,9 +45,9 @@ QImage drawintro()
     p.restore();
 
     // A found pair of elephants on top of two covered cards, as if just turned.
-    const QImage back = drawback(false);
-    const QImage elephant = drawface(4);
-    const QImage shadowed = blurred(silhouette(back, Qt::black, 0.6), 3);
+    const QImage back = drawback(false, scale);
+    const QImage elephant = drawface(4, scale);
+    const QImage shadowed = blurred(silhouette(back, Qt::black, 0.6), 3 * scale);
     const struct { QImage card; QPointF centre; qreal degrees; } hand[] = {
         {back, {72, 162}, -18},
         {back, {270, 162}, 18},

@@ -8,4 +8,5 @@
 constexpr int introwidth = 600;
 constexpr int introheight = 290;
 
-QImage drawintro();
+// 600 x 290 logical pixels, drawn at scale 1, 2 or 3.
+QImage drawintro(int scale = 1);

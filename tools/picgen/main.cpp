@@ -4,6 +4,7 @@
 #include "backs.h"
 #include "faces.h"
 #include "icons.h"
+#include "highdensity.h"
 #include "intro.h"
 #include "sheets.h"
 #include "signature.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
             data.mkpath(folder);
             writepng(drawicon(size), data.filePath(folder + "/io.github.palix.Palix.png"));
         }
+        for (int scale : {2, 3})
+            writehighdensity(data, scale, quality);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picgen: %s\n", e.what());
         return 1;

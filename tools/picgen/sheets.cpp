@@ -6,9 +6,22 @@
 
 #include <QPainter>
 
+namespace {
+
+// columns x rows squares of a card, at the scale the card was drawn.
+QImage scaledsheet(int columns, int rows, const QImage& card)
+{
+    const qreal scale = card.devicePixelRatio();
+    QImage sheet(qRound(columns * cardsize * scale), qRound(rows * cardsize * scale), QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(scale);
+    return sheet;
+}
+
+}  // namespace
+
 QImage picturesheet(const std::vector<QImage>& faces, int first)
 {
-    QImage sheet(6 * cardsize, 4 * cardsize, QImage::Format_RGB32);
+    QImage sheet = scaledsheet(6, 4, faces.at(first - 1));
     QPainter p(&sheet);
     for (int k = 0; k < 24; ++k)
         p.drawImage((k % 6) * cardsize, (k / 6) * cardsize, faces.at(first - 1 + k));
@@ -17,7 +30,7 @@ QImage picturesheet(const std::vector<QImage>& faces, int first)
 
 QImage lastsheet(const std::vector<QImage>& faces, const QImage& tile)
 {
-    QImage sheet(3 * cardsize, cardsize, QImage::Format_RGB32);
+    QImage sheet = scaledsheet(3, 1, tile);
     QPainter p(&sheet);
     p.drawImage(0, 0, faces.at(48));
     p.drawImage(cardsize, 0, faces.at(49));

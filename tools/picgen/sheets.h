@@ -6,7 +6,7 @@
 #include <QImage>
 #include <vector>
 
-// faces[0] is picture 1. Sheet 1: pictures 1-24, sheet 2: 25-48, 6 x 4 squares row by row.
+// The sheets come out at the scale the faces were drawn. faces[0] is picture 1. Sheet 1: pictures 1-24, sheet 2: 25-48, 6 x 4 squares row by row.
 QImage picturesheet(const std::vector<QImage>& faces, int first);
 // Pictures 49 and 50, then the background tile.
 QImage lastsheet(const std::vector<QImage>& faces, const QImage& tile);

@@ -84,10 +84,9 @@ int nearest(const std::vector<QRgb>& palette, QRgb c)
 }
 
 // The mark in full colour on a transparent ground.
-QImage drawmark()
+QImage drawmark(int scale)
 {
-    QImage image(signaturewidth, signatureheight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = scaledcanvas(signaturewidth, signatureheight, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -137,9 +136,9 @@ QImage drawmark()
 
 }  // namespace
 
-QImage drawsignature()
+QImage drawsignature(int scale)
 {
-    const QImage mark = drawmark().convertToFormat(QImage::Format_ARGB32);
+    const QImage mark = drawmark(scale).convertToFormat(QImage::Format_ARGB32);
 
     // Hard edges: a pixel is either the mark or the key, since the game knows no half-transparency.
     std::vector<QRgb> opaque;
@@ -160,7 +159,7 @@ QImage drawsignature()
     while (table.size() < 256)
         table.push_back(qRgb(0, 0, 0));
 
-    QImage out(signaturewidth, signatureheight, QImage::Format_Indexed8);
+    QImage out(mark.width(), mark.height(), QImage::Format_Indexed8);
     out.setColorTable(table);
     for (int y = 0; y < mark.height(); ++y) {
         uchar* line = out.scanLine(y);
@@ -169,6 +168,6 @@ QImage drawsignature()
             line[x] = qAlpha(c) >= 128 ? static_cast<uchar>(1 + nearest(colours, qRgb(qRed(c), qGreen(c), qBlue(c)))) : 0;
         }
     }
-    out.setPixel(0, signatureheight - 1, 0);
+    out.setPixel(0, out.height() - 1, 0);
     return out;
 }

@@ -9,4 +9,5 @@ constexpr int signaturewidth = 131;
 constexpr int signatureheight = 104;
 
 // 131 x 104, 256 colours; index 0 is the transparent key and fills the bottom-left pixel.
-QImage drawsignature();
+// At scale 2 or 3, scale times the pixels each way.
+QImage drawsignature(int scale = 1);

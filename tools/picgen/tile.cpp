@@ -34,9 +34,9 @@ void wrapped(QPainter& p, Draw draw)
 
 }  // namespace
 
-QImage drawtile()
+QImage drawtile(int scale)
 {
-    QImage tile(cardsize, cardsize, QImage::Format_ARGB32_Premultiplied);
+    QImage tile = scaledcanvas(cardsize, cardsize, scale);
     tile.fill(QColor(0x1d, 0x46, 0x4d));
     QPainter p(&tile);
     p.setRenderHint(QPainter::Antialiasing);

@@ -6,4 +6,5 @@
 #include <QImage>
 
 // 130 x 130 and seamless: every motif that crosses an edge comes back in on the other side.
-QImage drawtile();
+// At scale 2 or 3 the same tile with scale times the pixels.
+QImage drawtile(int scale = 1);
