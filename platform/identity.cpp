@@ -12,14 +12,15 @@ namespace vcl {
 
 namespace {
 
-// The icon theme's picture when the game is installed, else the copies built into the program.
+// Every size drawn for the icon theme, built into the program: Qt's theme lookup offers
+// only some of the installed sizes to the window manager.
 QIcon gameicon()
 {
     initicons();
-    QIcon builtin;
+    QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        builtin.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
-    return QIcon::fromTheme(applicationid, builtin);
+        icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 }  // namespace

@@ -39,4 +39,11 @@ done
 # The usage line names the command the player typed, not the game behind it.
 usage=$(XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/bin/palix" --help) || fail "--help failed"
 [ "$(head -n1 <<<"$usage")" = "Usage: palix [options]" ] || fail "--help says: $(head -n1 <<<"$usage")"
+
+# ./run starts the game through the launcher as it stands in the source tree, unconfigured.
+source=$(dirname "$0")/../..
+version=$(XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen PALIX_PICTURES="$source/data" \
+          PALIX_GAME="$work/moved/libexec/palix/palix32" bash "$source/data/palix.sh.in" --version) \
+    || fail "the source tree's launcher failed"
+[[ $version == palix\ * ]] || fail "the source tree's launcher: '$version'"
 echo ok
