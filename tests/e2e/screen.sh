@@ -33,11 +33,13 @@ expectpixel() {
     [ "$seen" = "$3" ] || fail "at $1,$2 (game pixels) $seen, not $3"
 }
 
-# Start, the first difficulty, and the two seconds of preview.
+# Start, the first difficulty, "Get ready", and the two seconds of preview.
 startplaying() {
     xdotool mousemove --sync $(at 748 52) click 1
     local box
     box=$(waitwindow 'Chose difficulty') || fail "no difficulty dialog"
+    press "$box" Return
+    box=$(waitwindow 'Palix 3 for Windows') || fail "no 'Get ready' box"
     press "$box" Return
     sleep 3
 }
