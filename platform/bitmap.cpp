@@ -21,6 +21,7 @@ bitmap::impl& writable(bitmap& b)
 {
     if (!b.d || b.d.use_count() > 1) b.d = ownedcopy(b.d);
     b.d->keyed = QImage();
+    b.d->atratio = QImage();
     return *b.d;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace vcl {
 
 namespace {
@@ -16,8 +18,6 @@ void drawon(form::impl& f, const QRect& area, F&& paint)
 {
     {
         QPainter p(&f.surface);
-        // Pictures without a set of their own for this density are scaled smoothly.
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (f.painting) p.setClipRegion(f.paintregion);
         paint(p);
     }
@@ -29,9 +29,15 @@ void drawon(form::impl& f, const QRect& area, F&& paint)
 void canvas::draw(int x, int y, const bitmap& b)
 {
     if (b.empty()) return;
-    const QImage picture = drawable(b);
+    const QImage picture = drawable(b, d->owner->surface.devicePixelRatio());
     const QRect area = QRectF(QPointF(x, y), picture.deviceIndependentSize()).toAlignedRect();
-    drawon(*d->owner, area, [&](QPainter& p) { p.drawImage(x, y, picture); });
+    const double ratio = picture.devicePixelRatio();
+    drawon(*d->owner, area, [&](QPainter& p) {
+        // Already at the surface's density: copied in device pixels, never resampled.
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        const QRectF device(std::round(x * ratio), std::round(y * ratio), picture.width(), picture.height());
+        p.drawImage(device, picture, QRectF(picture.rect()));
+    });
 }
 
 void canvas::setbrush(tcolor c) { d->brush = c; }

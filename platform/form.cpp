@@ -20,15 +20,16 @@ namespace vcl {
 
 namespace {
 
-// For start-up timings (PALIX_EXIT_AT_FIRST_FRAME=1): the process ends as soon as every
-// shown form has painted once, its frame flushed to the window system.
+// For start-up timings: with PALIX_EXIT_AT_FIRST_FRAME=all the process ends as soon as
+// every shown form has painted once, its frame flushed to the window system; with any
+// other value at the first form's first frame.
 void endafterfirstframe()
 {
-    static const bool wanted = qEnvironmentVariableIsSet("PALIX_EXIT_AT_FIRST_FRAME");
-    if (!wanted) return;
+    static const QByteArray wanted = qgetenv("PALIX_EXIT_AT_FIRST_FRAME");
+    if (wanted.isEmpty()) return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* f = dynamic_cast<formwidget*>(w);
-        if (f && f->isVisible() && !f->owner().painted) return;
+        if (wanted == "all" && f && f->isVisible() && !f->owner().painted) return;
     }
     QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
 }

@@ -43,10 +43,12 @@ void formwidget::paintEvent(QPaintEvent* e)
     if (f.surface.devicePixelRatio() != devicePixelRatioF() * f.zoom) f.resizesurface();
     QPainter p(this);
     const double ratio = f.surface.devicePixelRatio() / f.zoom;
-    // The surface's device pixels land one to one on the window's.
+    // The surface's device pixels land one to one on the window's: drawn in device
+    // coordinates, a plain copy rather than a scaling by one.
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     for (const QRect& r : e->region()) {
-        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-        p.drawImage(QRectF(r), f.surface, source);
+        const QRect device = QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+        p.drawImage(QRectF(device), f.surface, QRectF(device));
     }
 }
 

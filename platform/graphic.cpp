@@ -69,7 +69,7 @@ void control::impl::draw(QPainter& p) const
         // On a denser screen the picture is scaled once, straight to the device pixels.
         if (stretch && p.device()->devicePixelRatioF() != 1) p.drawImage(QRectF(bounds), drawable(picture));
         else if (stretch) p.drawImage(bounds.topLeft(), drawable(picture.stretched(bounds.width(), bounds.height())));
-        else p.drawImage(bounds.topLeft(), drawable(picture));
+        else p.drawImage(bounds.topLeft(), drawable(picture, p.device()->devicePixelRatioF()));
         break;
     case kind::shape:
         p.fillRect(bounds, Qt::black);

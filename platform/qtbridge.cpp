@@ -30,6 +30,20 @@ QFont qfont(const font& f)
     return q;
 }
 
+QImage drawable(const bitmap& b, double ratio)
+{
+    QImage picture = drawable(b);
+    if (picture.isNull() || picture.devicePixelRatio() == ratio) return picture;
+    // Scaled at every draw, a full repaint of a dense screen would take tens of milliseconds.
+    if (!b.d->atratio.isNull() && b.d->atratio.devicePixelRatio() == ratio) return b.d->atratio;
+    const QSizeF logical = picture.deviceIndependentSize();
+    const QSize device(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
+    QImage scaled = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    b.d->atratio = scaled;
+    return scaled;
+}
+
 QFont zoomedfont(const font& f, double zoom)
 {
     QFont q = qfont(f);

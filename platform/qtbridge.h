@@ -20,6 +20,7 @@ struct bitmap::impl {
     QImage image;  // Format_RGB32
     bool transparent = false;
     QImage keyed;  // image with its key colour cleared, made at the first draw
+    QImage atratio;  // what a draw puts down on a surface of another pixel ratio, made once
 };
 
 // 0x00BBGGRR, the toolkit's colour values, to and from Qt.
@@ -38,6 +39,9 @@ QFont narrowedtofit(QFont f, const QString& text, int room);
 
 // What a draw puts down: the picture itself, or with its key colour cleared to alpha 0.
 QImage drawable(const bitmap& b);
+
+// The same, smoothly scaled once to a surface's device pixel ratio unless made for it.
+QImage drawable(const bitmap& b, double ratio);
 
 // A JPEG held in memory, decoded as loadjpeg does; a null image when it is damaged.
 QImage decodejpeg(const QByteArray& bytes);

@@ -6,7 +6,7 @@
 #   fit     1920 x 1080 with --zoom=fit: the board fills the height; clicks land on the card shown there
 #   hidpi   3840 x 2160 at 200 %: texts, cards and the time bar drawn in device pixels
 set -u
-palix=$1 data=$2 probe=$3 case=$4
+palix=$1 data=$2 probeprogram=$3 case=$4
 
 source "$(dirname "$0")/display.sh"
 size=1920x1080
@@ -22,22 +22,27 @@ scale2|hidpi) export QT_SCALE_FACTOR=2 ;;
 fit) args=(--zoom=fit) ;;
 esac
 
+# The screen as the X server holds it, whatever platform the tests run under.
+probe() { QT_QPA_PLATFORM=xcb "$probeprogram" "$@"; }
+
 # ratio: game pixels to device pixels; at X Y in game pixels, as device pixels.
 ratio=1.8
 [ "$case" = hidpi ] && ratio=2
 at() { awk -v r="$ratio" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", x * r + 0.5, y * r + 0.5 }'; }
-pixel() { "$probe" pixel $(at "$1" "$2"); }
+pixel() { probe pixel $(at "$1" "$2"); }
 expectpixel() {
     local seen
     seen=$(pixel "$1" "$2")
     [ "$seen" = "$3" ] || fail "at $1,$2 (game pixels) $seen, not $3"
 }
 
-# Start, the first difficulty, and the two seconds of preview.
+# Start, the first difficulty, "Get ready", and the two seconds of preview.
 startplaying() {
     xdotool mousemove --sync $(at 748 52) click 1
     local box
     box=$(waitwindow 'Chose difficulty') || fail "no difficulty dialog"
+    press "$box" Return
+    box=$(waitwindow 'Palix 3 for Windows') || fail "no 'Get ready' box"
     press "$box" Return
     sleep 3
 }
@@ -64,25 +69,25 @@ fit)
     side=$(awk -v r="$ratio" 'BEGIN { printf "%d", 120 * r }')
     xdotool mousemove --sync "$cx" "$cy"
     sleep 0.5
-    "$probe" save "$work/before.png" "$left" "$top" "$side" "$side"
+    probe save "$work/before.png" "$left" "$top" "$side" "$side"
     xdotool click 1
     sleep 0.5
-    "$probe" save "$work/after.png" "$left" "$top" "$side" "$side"
+    probe save "$work/after.png" "$left" "$top" "$side" "$side"
     ! cmp -s "$work/before.png" "$work/after.png" || fail "the card did not turn"
     grep -qx 'zoom=fit' "$XDG_CONFIG_HOME/palix/palix.conf" || fail "the zoom is not remembered"
     ;;
 hidpi)
     # Text and cards show detail inside 2 x 2 device-pixel blocks: not a doubled picture.
-    label=$("$probe" detail $(at 672 392) 266 74)
+    label=$(probe detail $(at 672 392) 266 74)
     [ "$label" -gt 40 ] || fail "'Palix 3' is pixel-doubled ($label blocks of detail)"
-    card=$("$probe" detail 0 0 260 260)
+    card=$(probe detail 0 0 260 260)
     [ "$card" -gt 200 ] || fail "the first card is pixel-doubled ($card blocks of detail)"
     startplaying
     # The time bar's frame is two device pixels of black, then the violet at once.
-    [ "$("$probe" pixel 1321 600)" = 000000 ] || fail "time bar frame"
-    [ "$("$probe" pixel 1322 600)" = "$violet" ] || fail "time bar fill left"
-    [ "$("$probe" pixel 1367 600)" = "$violet" ] || fail "time bar fill right"
-    [ "$("$probe" pixel 1368 600)" = 000000 ] || fail "time bar right frame"
+    [ "$(probe pixel 1321 600)" = 000000 ] || fail "time bar frame"
+    [ "$(probe pixel 1322 600)" = "$violet" ] || fail "time bar fill left"
+    [ "$(probe pixel 1367 600)" = "$violet" ] || fail "time bar fill right"
+    [ "$(probe pixel 1368 600)" = 000000 ] || fail "time bar right frame"
     ;;
 esac
 kill -TERM "$pid"

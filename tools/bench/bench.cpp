@@ -68,14 +68,22 @@ void startup()
 
 void paint()
 {
-    for (auto [w, h] : {std::pair{800, 600}, {3840, 2160}}) {
+    // The large screen is 3840 x 2160 device pixels at any QT_SCALE_FACTOR.
+    const double ratio = qApp->devicePixelRatio();
+    for (auto [w, h] : {std::pair{800, 600}, {int(3840 / ratio), int(2160 / ratio)}}) {
         auto form = openwindow(w, h);
         spin(100);
-        const int rounds = w > 1000 ? 50 : 200;
-        const auto t0 = clock_type::now();
-        for (int i = 0; i < rounds; ++i)
+        const int rounds = w * ratio > 1000 ? 50 : 200;
+        // Median and best: on a shared machine the mean mostly measures the neighbours.
+        std::vector<double> times;
+        for (int i = 0; i < rounds; ++i) {
+            const auto t0 = clock_type::now();
             form->self.repaint();
-        std::printf("full repaint at %d x %d: %.2f ms\n", w, h, msbetween(t0, clock_type::now()) / rounds);
+            times.push_back(msbetween(t0, clock_type::now()));
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("full repaint at %d x %d device pixels: median %.2f ms, best %.2f ms\n", int(w * ratio),
+                    int(h * ratio), times[times.size() / 2], times.front());
     }
 }
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // startuprace GAMEFOLDER RUNS PROGRAM... -- YARDSTICK...
 // Starts the game and the empty window in turn, RUNS times each, on the current display:
-// whole-process CPU and wall time until the first frame (both end there), then the peak
-// resident memory of each left running idle for six seconds. Prints medians and ratios.
+// whole-process CPU and wall time until the first frame (both end there; PALIX_FRAMES=all:
+// until every window of the game has shown its first frame), then the peak
+// and present resident memory of each left running idle for six seconds. Prints medians and ratios.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,7 +30,7 @@ pid_t launch(const std::vector<std::string>& command, const std::string& folder,
     const pid_t pid = fork();
     if (pid != 0) return pid;
     if (chdir(folder.c_str()) != 0) _exit(127);
-    if (exitatfirstframe) setenv("PALIX_EXIT_AT_FIRST_FRAME", "1", 1);
+    if (exitatfirstframe) setenv("PALIX_EXIT_AT_FIRST_FRAME", getenv("PALIX_FRAMES") ? getenv("PALIX_FRAMES") : "first", 1);
     std::vector<char*> argv;
     for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -52,18 +53,24 @@ sample tofirstframe(const std::vector<std::string>& command, const std::string& 
     return s;
 }
 
-// VmHWM of the program after it has run idle for six seconds, in MB.
-double idlepeak(const std::vector<std::string>& command, const std::string& folder)
+struct memory {
+    double peak = 0, now = 0;  // MB
+};
+
+// VmHWM and VmRSS of the program after it has run idle for six seconds.
+memory idlememory(const std::vector<std::string>& command, const std::string& folder)
 {
     const pid_t pid = launch(command, folder, false);
     std::this_thread::sleep_for(std::chrono::seconds(6));
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    double kb = 0;
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) kb = std::atof(line.c_str() + 6);
+    memory m;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) m.peak = std::atof(line.c_str() + 6) / 1024;
+        if (line.rfind("VmRSS:", 0) == 0) m.now = std::atof(line.c_str() + 6) / 1024;
+    }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    return kb / 1024;
+    return m;
 }
 
 double median(std::vector<double> v)
@@ -102,13 +109,17 @@ int main(int argc, char** argv)
     std::printf("first frame, median of %d alternating runs:\n", runs);
     std::printf("  wall  game %.1f ms, empty window %.1f ms, ratio %.3f\n", gw, ew, gw / ew);
     std::printf("  CPU   game %.1f ms, empty window %.1f ms, ratio %.3f\n", gc, ec, gc / ec);
-    std::vector<double> gamepeak, emptypeak;
+    std::vector<double> gamepeak, emptypeak, gamenow, emptynow;
     for (int i = 0; i < 3; ++i) {
-        gamepeak.push_back(idlepeak(game, folder));
-        emptypeak.push_back(idlepeak(yardstick, folder));
+        const memory g = idlememory(game, folder), e = idlememory(yardstick, folder);
+        gamepeak.push_back(g.peak);
+        gamenow.push_back(g.now);
+        emptypeak.push_back(e.peak);
+        emptynow.push_back(e.now);
     }
-    const double gp = median(gamepeak), ep = median(emptypeak);
-    std::printf("peak resident memory after 6 s idle, median of 3: game %.1f MB, empty window %.1f MB, +%.1f MB\n",
-                gp, ep, gp - ep);
+    const double gp = median(gamepeak), ep = median(emptypeak), gn = median(gamenow), en = median(emptynow);
+    std::printf("resident memory after 6 s idle, median of 3:\n");
+    std::printf("  peak  game %.1f MB, empty window %.1f MB, +%.1f MB\n", gp, ep, gp - ep);
+    std::printf("  now   game %.1f MB, empty window %.1f MB, +%.1f MB\n", gn, en, gn - en);
     return 0;
 }
