@@ -20,14 +20,15 @@ press "$box" Return  # the focused first button: Easy
 ready=$(waitwindow 'Palix 3 for Windows') || fail "no Get ready box"
 press "$ready" Return
 sleep 0.8  # into the two seconds of the preview
-import -window "$main" -crop 650x520+0+0 +repage ppm:"$work/preview.ppm" || fail "no screenshot"
+import -window "$main" -crop 650x520+0+0 +repage -depth 8 ppm:"$work/preview.ppm" || fail "no screenshot"
 
 # Pairs by look: each cell's nearest cell in a coarse grid of average colours.
 pairs=$(/usr/bin/python3 - "$work/preview.ppm" <<'PY'
 import sys
+import re
 data = open(sys.argv[1], 'rb').read()
-parts = data.split(maxsplit=4)
-w, h, px = int(parts[1]), int(parts[2]), parts[4]
+header = re.match(rb'P6\s+(\d+)\s+(\d+)\s+\d+\s', data)  # one whitespace byte, then pixels
+w, h, px = int(header[1]), int(header[2]), data[header.end():]
 def pixel(x, y):
     i = 3 * (y * w + x)
     return px[i:i + 3]
