@@ -246,6 +246,9 @@ void makebutton(statictext& t)
 {
     installfactory();
     t.d->widget->setProperty(buttonproperty, QVariant::fromValue(static_cast<void*>(&t)));
+    // A label shown before this was described as a label: forget that description.
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(t.d->widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
 }
 
 void describe(statictext& t, const std::string& description)

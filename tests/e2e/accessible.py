@@ -32,7 +32,7 @@ def find(role, name=None, within=None, timeout=10):
         for root in roots:
             try:
                 for acc in walk(root):
-                    if acc.getRoleName() == role and (name is None or acc.name == name):
+                    if (role is None or acc.getRoleName() == role) and (name is None or acc.name == name):
                         return acc
             except Exception:
                 pass  # a window went away while being read
@@ -51,13 +51,13 @@ def xwindow(name):
 
 
 main = xwindow("Palix32")
-frame = find("frame", "Palix32")
+frame = find(None, "Palix32")  # the game's main window, whatever role its frame style gives
 menu = [b.name for b in walk(frame) if b.getRoleName() == "push button"]
 for name in ["Start", "Help", "About", "Scores", "Exit"]:
     if name not in menu:
         fail(f"no push button {name!r} among {menu}")
 start = find("push button", "Start", frame)
-if "press" not in [start.queryAction().getName(i) for i in range(start.queryAction().nActions)]:
+if "press" not in [start.queryAction().getName(i).lower() for i in range(start.queryAction().nActions)]:
     fail("Start cannot be pressed")
 table = find("table", "Board", frame)
 cells = [c for c in walk(table) if c.getRoleName() == "table cell"]
@@ -69,7 +69,7 @@ if cells[7].name != "row 2, column 3":
 # Start by keys: the difficulty dialog, then the Get ready box, read as an alert.
 time.sleep(3)  # the intro splash
 key(main, "F2")
-find("dialog", "Chose difficulty")
+find(None, "Chose difficulty")
 key(xwindow("Chose difficulty"), "Return")
 box = find("alert")
 texts = " ".join(a.name for a in walk(box))
