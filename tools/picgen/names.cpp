@@ -9,6 +9,8 @@
 
 void writenames(const QString& path)
 {
+    // The written file's own licence header, not this file's.
+    // REUSE-IgnoreStart
     QByteArray text =
         "// SPDX-FileCopyrightText: 2026 The Palix developers\n"
         "// SPDX-License-Identifier: GPL-3.0-or-later\n"
@@ -19,6 +21,7 @@ void writenames(const QString& path)
         "\n"
         "const char* const names[51] = {\n"
         "    \"\",\n";
+    // REUSE-IgnoreEnd
     int n = 0;
     for (const face& f : allfaces())
         text += "    \"" + f.name.toUtf8() + "\",  // " + QByteArray::number(++n) + "\n";
