@@ -65,6 +65,12 @@ TEST_F(speech, NewsOfEachEvent)
     game.timeleft = 11;
     EXPECT_EQ(after([&] { game.timeleft = 10; }), "10 seconds left");
     EXPECT_EQ(after([&] { game.timeleft = 1; }), "1 second left");
+    for (int c = 3; c < 19; c += 2) {
+        click(c);
+        click(c + 1);
+    }
+    click(19);
+    EXPECT_EQ(after([&] { click(20); }), "All pairs found. Level 2");
 }
 
 }  // namespace
