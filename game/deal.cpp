@@ -4,6 +4,7 @@
 #include "game/deal.h"
 
 #include "game/board.h"
+#include "game/cursor.h"
 #include "game/gamestate.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ void deal(gamewindow& w)
         cellpos(cell, x, y);
         w.drawpic(game.cellpic[cell] + game.picbase, x, y);
     }
+    homecursor();
 }
 
 void wait(gamewindow& w, int ms)

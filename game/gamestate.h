@@ -47,6 +47,11 @@ struct gamestate {
     int clickcell = 0;
     int cellx = 0, celly = 0;
 
+    // Keyboard cursor on the board; it shares the highlight with the pointer.
+    int cursorcell = 1;
+    bool cursorshown = false;  // moved by a key or the pointer since the level began
+    int framedcell = 0;        // a face-up card the cursor has framed, 0 for none
+
     // Idle screen, menu and info screen.
     std::uint8_t curbut = 0;
     int hovercell = 0;

@@ -91,6 +91,9 @@ public:
     std::function<void()> onclick;
     std::function<void()> onclose;
     std::function<void(char key)> onkeypress;
+    // Before onkeypress, with the virtual key code (platform/keys.h); true keeps the key
+    // from going on to onkeypress.
+    std::function<bool(int key, bool ctrl, bool shift)> onkeydown;
     std::function<void(mbutton, int x, int y)> onmousedown;
     std::function<void(int x, int y)> onmousemove;
 

@@ -5,6 +5,7 @@
 #include "platform/formwidget.h"
 #include "platform/app.h"
 #include "platform/zoom.h"
+#include "platform/keys.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,6 +29,27 @@ char characterof(const QKeyEvent& e)
     const QString text = e.text();
     if (text.size() != 1 || text[0].unicode() > 0xFF) return 0;
     return char(text[0].unicode());
+}
+
+int keycodeof(const QKeyEvent& e)
+{
+    const int k = e.key();
+    switch (k) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vk::tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::enter;
+    case Qt::Key_Escape: return vk::escape;
+    case Qt::Key_Space: return vk::space;
+    case Qt::Key_Left: return vk::left;
+    case Qt::Key_Up: return vk::up;
+    case Qt::Key_Right: return vk::right;
+    case Qt::Key_Down: return vk::down;
+    default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return vk::f1 + (k - Qt::Key_F1);
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;  // ASCII
+    return 0;
 }
 
 formwidget::formwidget(form::impl& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), f(owner)
@@ -96,6 +118,14 @@ void formwidget::mouseMoveEvent(QMouseEvent* e)
 void formwidget::keyPressEvent(QKeyEvent* e)
 {
     if (zoomkey(*e)) return;
+    if (f.owner->onkeydown) {
+        const int code = keycodeof(*e);
+        const Qt::KeyboardModifiers m = e->modifiers();
+        bool handled = false;
+        if (code != 0)
+            guarded([&] { handled = f.owner->onkeydown(code, m & Qt::ControlModifier, m & Qt::ShiftModifier); });
+        if (handled) return;
+    }
     const char key = characterof(*e);
     if (key == 0 || !f.owner->onkeypress) return QWidget::keyPressEvent(e);
     guarded([&] { f.owner->onkeypress(key); });

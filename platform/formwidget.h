@@ -38,5 +38,7 @@ extern const QEvent::Type painttype;
 
 // The 8-bit character of a key press: Escape 27, Enter 13; 0 for keys without one.
 char characterof(const QKeyEvent& e);
+// The virtual key code of a key press (platform/keys.h), 0 for keys the game has no code for.
+int keycodeof(const QKeyEvent& e);
 
 }  // namespace vcl

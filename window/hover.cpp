@@ -4,28 +4,12 @@
 #include "window/hover.h"
 
 #include "game/board.h"
+#include "game/cursor.h"
 #include "game/gamestate.h"
 
 namespace {
 
 ctl button(int n) { return static_cast<ctl>(static_cast<int>(ctl::but1) + n - 1); }
-
-// A card the pointer may highlight: not matched and not one of the cards turned up now.
-bool facedown(int cell)
-{
-    if (game.cellopen[cell])
-        return false;
-    switch (game.upcount) {
-    case 0:
-        return true;
-    case 1:
-        return cell != game.firstcell;
-    case 2:
-        return cell != game.firstcell && cell != game.clickcell;
-    default:
-        return false;
-    }
-}
 
 void drawcell(gamewindow& w, int cell, int pic)
 {
@@ -66,5 +50,6 @@ void FormMouseMove(gamewindow& w, int x, int y)
     if (game.lasthover != game.hovercell && game.lasthover >= 1 && facedown(game.lasthover))
         drawcell(w, game.lasthover, pic_back);
     game.lasthover = game.hovercell;
+    pointerhighlight(w, game.hovercell);
     chbut(w, game.curbut);
 }

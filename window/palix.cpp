@@ -7,6 +7,7 @@
 #include "game/play.h"
 #include "game/clock.h"
 #include "game/startend.h"
+#include "platform/accessible.h"
 #include "platform/app.h"
 #include "platform/density.h"
 #include "platform/dialogs.h"
@@ -18,7 +19,9 @@
 #include "scores/Unit3.h"
 #include "window/hover.h"
 #include "window/idle.h"
+#include "window/keys.h"
 #include "window/scene.h"
+#include "window/speech.h"
 
 TForm1* Form1 = nullptr;
 
@@ -115,6 +118,23 @@ void TForm1::design()
 
     Timer1.setinterval(1000);
     Timer2.setinterval(200);
+
+    for (vcl::statictext* b : {&but1, &but2, &but3, &but4, &but5, &Boith})
+        vcl::accessible::makebutton(*b);
+    vcl::accessible::describe(scorlab, "Score");
+    vcl::accessible::describe(levlab, "Level");
+    vcl::accessible::describe(livlab, "Lives");
+    vcl::accessible::describe(timlab, "Seconds left");
+    vcl::accessible::makeboard(self, "Board", 5, 4, 130, [](int cell) { return cellname(cell); });
+}
+
+// Runs a handler, then tells the screen reader what it changed.
+void TForm1::spoken(const std::function<void()>& handler)
+{
+    const snapshot before = takesnapshot();
+    handler();
+    vcl::accessible::announce(self, news(before));
+    vcl::accessible::updateboard(self, game.playing ? game.cursorcell : 0);
 }
 
 void TForm1::wire()
@@ -122,28 +142,40 @@ void TForm1::wire()
     self.onpaint = [this] { FormPaint(); };
     self.onclose = [this] { FormClose(); };
     self.onactivate = [this] { ::FormActivate(*this); };
-    self.onkeypress = [this](char key) { ::FormKeyPress(*this, key); };
-    self.onmousemove = [this](int x, int y) { ::FormMouseMove(*this, x, y); };
+    self.onkeypress = [this](char key) { spoken([&] { ::FormKeyPress(*this, key); }); };
+    self.onkeydown = [this](int key, bool ctrl, bool shift) {
+        bool used = false;
+        spoken([&] { used = ::FormKeyDown(*this, key, ctrl, shift, [this](int n) { pressbutton(n); }); });
+        return used;
+    };
+    self.onmousemove = [this](int x, int y) { spoken([&] { ::FormMouseMove(*this, x, y); }); };
     self.onmousedown = [this](vcl::mbutton b, int x, int y) {
         mousebutton button = b == vcl::mbutton::right    ? mousebutton::right
                              : b == vcl::mbutton::middle ? mousebutton::middle
                                                          : mousebutton::left;
-        ::FormMouseDown(*this, button, x, y);
+        spoken([&] { ::FormMouseDown(*this, button, x, y); });
     };
 
     vcl::statictext* buttons[] = {&but1, &but2, &but3, &but4, &but5};
     for (int n = 1; n <= 5; ++n)
         buttons[n - 1]->onmousemove = [this, n](int, int) { ::butMouseMove(*this, n); };
-    but1.onclick = [this] { ::but1Click(*this); };
+    but1.onclick = [this] { spoken([this] { ::but1Click(*this); }); };
     but2.onclick = [this] { ::infoclick(*this, 1); };
     but3.onclick = [this] { ::infoclick(*this, 2); };
     but4.onclick = [this] { ::infoclick(*this, 3); };
     but5.onclick = [this] { ::but5Click(*this); };
-    Boith.onclick = [this] { ::BoithClick(*this); };
+    Boith.onclick = [this] { spoken([this] { ::BoithClick(*this); }); };
     palix.onclick = [this] { ::palixClick(*this); };
 
-    Timer1.ontimer = [this] { ::Timer1Timer(*this); };
+    Timer1.ontimer = [this] { spoken([this] { ::Timer1Timer(*this); }); };
     Timer2.ontimer = [this] { ::Timer2Timer(*this); };
+}
+
+void TForm1::pressbutton(int n)
+{
+    vcl::statictext* buttons[] = {&but1, &but2, &but3, &but4, &but5};
+    if (n >= 1 && n <= 5 && buttons[n - 1]->onclick)
+        buttons[n - 1]->onclick();
 }
 
 // The files first, then the screen, then the sheets: the first failure decides.

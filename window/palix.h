@@ -10,6 +10,7 @@
 #include "platform/timer.h"
 #include "window/pictures.h"
 
+#include <functional>
 #include <string>
 
 struct TForm1 final : gamewindow {
@@ -33,6 +34,8 @@ struct TForm1 final : gamewindow {
     void FormCreate();
     void FormPaint();
     void FormClose();
+    void pressbutton(int n);  // as a click on menu button n (1..5)
+    void spoken(const std::function<void()>& handler);
 
     // gamewindow
     void drawpic(int pic, int x, int y) override;

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // picgen: draws every picture file of the game. Usage: picgen DATADIR DOCSDIR
+// picgen --names FILE writes the faces' names as the game's source file FILE.
 #include "backs.h"
 #include "faces.h"
 #include "icons.h"
 #include "highdensity.h"
 #include "intro.h"
+#include "names.h"
 #include "sheets.h"
 #include "signature.h"
 #include "tile.h"
@@ -18,6 +20,15 @@
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && QByteArray(argv[1]) == "--names") {
+        try {
+            writenames(QString::fromLocal8Bit(argv[2]));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "picgen: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s DATADIR DOCSDIR\n", argv[0]);
         return 2;
