@@ -12,6 +12,9 @@
 int main(int argc, char** argv)
 {
     vcl::app::init(argc, argv);
+    // Before any window: a signal during the start (a box open, pictures loading) must
+    // still end the program through the main window's close handler.
+    vcl::app::closeonsignals();
     vcl::app::settitle("Palix 3 for Windows");
 
     // The main window comes first: closing it ends the program.
@@ -23,6 +26,5 @@ int main(int argc, char** argv)
     if (!game.startfail)
         new TForm5;
 
-    vcl::app::closeonsignals();
     return vcl::app::run();
 }
