@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     vcl::cmdline::parse();
     vcl::setidentity();
     vcl::zoom::start({argv, argv + argc});
+    // Before any window: a signal during the start (a box open, pictures loading) must
+    // still end the program through the main window's close handler.
+    vcl::app::closeonsignals();
     vcl::app::settitle("Palix 3 for Windows");
 
     // The main window comes first: closing it ends the program.
@@ -30,6 +33,5 @@ int main(int argc, char** argv)
     if (!game.startfail)
         createForm5();
 
-    vcl::app::closeonsignals();
     return vcl::app::run();
 }

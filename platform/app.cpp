@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QtGui/qtguiglobal.h>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
@@ -143,7 +144,12 @@ void closeonsignals()
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char byte;
         [[maybe_unused]] const auto n = ::read(state().signalpipe[0], &byte, 1);
-        guarded(closemainform);
+        appstate& st = state();
+        if (st.mainform) guarded(closemainform);
+        else st.quitting = true;  // not yet made: the loop will not start
+        // At start-up, before the event loop runs, a box may be open: the program is
+        // ending, so its nested loops end too.
+        if (!st.running && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = onsignal;

@@ -4,8 +4,9 @@
 #include "platform/qtbridge.h"
 #include "platform/files.h"
 
-#include <QFile>
 #include <QPainter>
+
+#include <cstdint>
 
 namespace vcl {
 
@@ -25,19 +26,77 @@ bitmap::impl& writable(bitmap& b)
     return *b.d;
 }
 
-bitmap frombmpfile(const std::string& path, const char* format)
+bitmap fromimage(const QImage& image)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) throw loaderror("Cannot open file " + path);
-    QImage image;
-    if (!image.load(&file, format) || image.isNull())
-        throw loaderror("The picture file " + path + " is damaged");
     bitmap b;
     b.d->image = image.convertToFormat(QImage::Format_RGB32);
     // Qt reads a density from a name like "kal@2x.bmp"; a file loaded by name is taken
     // pixel for pixel, as a JPEG is: only vcl::atdensity gives a picture its density.
     b.d->image.setDevicePixelRatio(1);
     return b;
+}
+
+std::uint32_t little(const std::vector<unsigned char>& b, std::size_t at, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[at + std::size_t(i)];
+    return v;
+}
+
+enum class bmpcheck { ok, damaged, toolarge };
+
+// Qt's reader takes a file cut short for whole and leaves the missing rows as they were
+// in memory: the pixels the header promises must all be in the file.
+bmpcheck checkbmp(const std::vector<unsigned char>& b)
+{
+    constexpr std::size_t fileheader = 14;
+    if (b.size() < fileheader + 16 || b[0] != 'B' || b[1] != 'M') return bmpcheck::damaged;
+    const std::uint32_t pixelsat = little(b, 10, 4);
+    const std::uint32_t infosize = little(b, 14, 4);
+    std::int64_t width = 0, height = 0;
+    std::uint32_t bits = 0, compression = 0, imagesize = 0;
+    if (infosize == 12) {  // the old OS/2 header
+        width = std::int16_t(little(b, 18, 2));
+        height = std::int16_t(little(b, 20, 2));
+        bits = little(b, 24, 2);
+    } else {
+        if (b.size() < fileheader + 40 || infosize < 40) return bmpcheck::damaged;
+        width = std::int32_t(little(b, 18, 4));
+        height = std::int32_t(little(b, 22, 4));
+        bits = little(b, 28, 2);
+        compression = little(b, 30, 4);
+        imagesize = little(b, 34, 4);
+    }
+    if (height < 0) height = -height;
+    if (width <= 0 || height <= 0) return bmpcheck::damaged;
+    if (width > maxpictureside || height > maxpictureside) return bmpcheck::toolarge;
+    if (bits == 0 || bits > 32) return bmpcheck::damaged;
+    std::uint64_t needed = 0;
+    constexpr std::uint32_t rgb = 0, bitfields = 3;
+    if (compression == rgb || compression == bitfields) {
+        const std::uint64_t rowbytes = (std::uint64_t(width) * bits + 31) / 32 * 4;
+        needed = rowbytes * std::uint64_t(height);
+    } else if (compression == 1 || compression == 2) {
+        // Run-length data has no fixed size; the header's own count of its bytes must hold.
+        if (imagesize == 0) return bmpcheck::damaged;
+        needed = imagesize;
+    } else {
+        return bmpcheck::damaged;
+    }
+    return std::uint64_t(pixelsat) + needed <= b.size() ? bmpcheck::ok : bmpcheck::damaged;
+}
+
+bitmap frombmp(const std::vector<unsigned char>& bytes, const std::string& name)
+{
+    switch (checkbmp(bytes)) {
+    case bmpcheck::toolarge: throw loaderror("The picture file " + name + " is too large");
+    case bmpcheck::damaged: throw loaderror("The picture file " + name + " is damaged");
+    case bmpcheck::ok: break;
+    }
+    QImage image;
+    if (!image.loadFromData(bytes.data(), int(bytes.size()), "BMP") || image.isNull())
+        throw loaderror("The picture file " + name + " is damaged");
+    return fromimage(image);
 }
 
 }  // namespace
@@ -123,7 +182,18 @@ bool bitmap::transparent() const { return d && d->transparent; }
 
 bitmap loadbmp(const std::string& path)
 {
-    return frombmpfile(path, "BMP");
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = readbytes(path);
+    } catch (const ioerror&) {
+        throw loaderror("Cannot open file " + path);
+    }
+    return frombmp(bytes, path);
+}
+
+bitmap decodebmp(const std::vector<unsigned char>& bytes, const std::string& name)
+{
+    return frombmp(bytes, name);
 }
 
 }  // namespace vcl
@@ -140,7 +210,9 @@ bitmap loadresource(const std::string& name)
 {
     static const bool ready = (initresources(), true);
     (void)ready;
-    return frombmpfile(":/" + name, nullptr);
+    QImage image(QString::fromStdString(":/" + name));
+    if (image.isNull()) throw loaderror("The picture file " + name + " is damaged");
+    return fromimage(image);
 }
 
 void savebmp(const bitmap& b, const std::string& path)

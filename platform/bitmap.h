@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -39,8 +40,14 @@ public:
     std::shared_ptr<impl> d;  // shared and copy-on-write, so copies are cheap
 };
 
+// Pictures larger than this on either side are refused before any pixel memory is taken.
+inline constexpr int maxpictureside = 8192;
+
 bitmap loadbmp(const std::string& path);    // throws loaderror
 bitmap loadjpeg(const std::string& path);   // full size, 24-bit; throws loaderror
+// The same from bytes already read; name is the file named in the error.
+bitmap decodebmp(const std::vector<unsigned char>& bytes, const std::string& name);
+bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& name);
 bitmap loadresource(const std::string& name);  // a picture built into the program
 void savebmp(const bitmap& b, const std::string& path);               // 24-bit
 void savejpeg(const bitmap& b, const std::string& path, int quality);

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -19,6 +20,17 @@ namespace {
 ioerror systemerror()
 {
     return ioerror(std::strerror(errno));
+}
+
+// The real file a name leads to, through symbolic links; the name itself when none.
+std::string realname(const std::string& name)
+{
+    std::string real = name;
+    if (char* resolved = ::realpath(name.c_str(), nullptr)) {
+        real = resolved;
+        ::free(resolved);
+    }
+    return real;
 }
 
 std::string folderof(const std::string& name)
@@ -60,8 +72,15 @@ bool fexist(const std::string& name)
 
 std::vector<unsigned char> readbytes(const std::string& name)
 {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a plain open of a FIFO blocks until a writer comes.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw systemerror();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = ENXIO;
+        throw systemerror();
+    }
     std::vector<unsigned char> bytes;
     unsigned char chunk[4096];
     for (;;) {
@@ -83,11 +102,7 @@ std::vector<unsigned char> readbytes(const std::string& name)
 void writeatomically(const std::string& linkname, const std::vector<unsigned char>& bytes)
 {
     // A file reached through a symbolic link is replaced where it lies; the link stays.
-    std::string name = linkname;
-    if (char* real = ::realpath(linkname.c_str(), nullptr)) {
-        name = real;
-        ::free(real);
-    }
+    const std::string name = realname(linkname);
     std::string temp = name + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) throw systemerror();
@@ -117,6 +132,39 @@ void writeatomically(const std::string& linkname, const std::vector<unsigned cha
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+namespace {
+
+// mkstemp's six characters: letters and digits.
+bool istemporaryof(const std::string& file, const std::string& base)
+{
+    if (file.size() != base.size() + 7 || file.compare(0, base.size(), base) != 0 || file[base.size()] != '.')
+        return false;
+    for (std::size_t i = base.size() + 1; i < file.size(); ++i) {
+        const char c = file[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void removeleftovers(const std::string& name)
+{
+    const std::string real = realname(name);
+    const std::string folder = folderof(real);
+    const auto slash = real.rfind('/');
+    const std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!istemporaryof(entry->d_name, base)) continue;
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    }
+    ::closedir(dir);
 }
 
 }  // namespace vcl

@@ -17,9 +17,14 @@ struct ioerror : std::runtime_error {
 // An existing file that can be opened for reading and writing (closed again at once).
 bool fexist(const std::string& name);
 
-std::vector<unsigned char> readbytes(const std::string& name);  // throws ioerror
+// Only a regular file is read: a FIFO or a device would block or never end. Throws ioerror.
+std::vector<unsigned char> readbytes(const std::string& name);
 // Writes a temporary file beside name, flushes it to disk and renames it over name:
 // on any failure the old file stays whole. Throws ioerror.
 void writeatomically(const std::string& name, const std::vector<unsigned char>& bytes);
+// Removes the temporary files writeatomically(name) leaves when the program is killed
+// between creating one and renaming it: regular files named name + "." + six letters or
+// digits, beside the file name leads to.
+void removeleftovers(const std::string& name);
 
 }  // namespace vcl

@@ -14,7 +14,6 @@ namespace vcl {
 
 namespace {
 
-constexpr unsigned maxside = 8192;  // refused before any pixel memory is taken
 
 struct errorjump {
     jpeg_error_mgr base;  // first, so libjpeg's pointer is also ours
@@ -36,7 +35,7 @@ enum class outcome { ok, damaged, toolarge };
 struct decoding {
     jpeg_decompress_struct info;
     errorjump error;
-    std::FILE* file = nullptr;
+    const std::vector<unsigned char>* bytes = nullptr;
     QImage image;
     outcome result = outcome::damaged;
 };
@@ -45,8 +44,10 @@ struct decoding {
 void decode(decoding& job)
 {
     if (setjmp(job.error.jump)) return;
+    // Empty input is an error too, so the source is set up inside the jump's reach.
+    jpeg_mem_src(&job.info, job.bytes->data(), static_cast<unsigned long>(job.bytes->size()));
     jpeg_read_header(&job.info, TRUE);
-    if (job.info.image_width > maxside || job.info.image_height > maxside) {
+    if (job.info.image_width > unsigned(maxpictureside) || job.info.image_height > unsigned(maxpictureside)) {
         job.result = outcome::toolarge;
         return;
     }
@@ -94,21 +95,30 @@ void encode(encoding& job)
 
 bitmap loadjpeg(const std::string& path)
 {
+    // Read whole first, through the check that a FIFO or a device cannot block the start.
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = readbytes(path);
+    } catch (const ioerror&) {
+        throw loaderror("Cannot open file " + path);
+    }
+    return decodejpeg(bytes, path);
+}
+
+bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& name)
+{
     decoding job;
-    job.file = std::fopen(path.c_str(), "rb");
-    if (!job.file) throw loaderror("Cannot open file " + path);
     job.info.err = jpeg_std_error(&job.error.base);
     job.error.base.error_exit = jumpback;
     job.error.base.emit_message = warningsaredamage;
+    job.bytes = &bytes;
     jpeg_create_decompress(&job.info);
-    jpeg_stdio_src(&job.info, job.file);
     decode(job);
     jpeg_destroy_decompress(&job.info);
-    std::fclose(job.file);
 
     if (job.result == outcome::toolarge)
-        throw loaderror("The picture file " + path + " is too large");
-    if (job.result != outcome::ok) throw loaderror("The picture file " + path + " is damaged");
+        throw loaderror("The picture file " + name + " is too large");
+    if (job.result != outcome::ok) throw loaderror("The picture file " + name + " is damaged");
     bitmap b;
     b.d->image = std::move(job.image);
     return b;

@@ -5,6 +5,10 @@
 #include "game/gamestate.h"
 #include "game/gamewindow.h"
 #include "scores/infopages.h"
+#include "platform/textfit.h"
+
+#include <algorithm>
+#include <cstdint>
 
 TForm3* Form3 = nullptr;
 
@@ -77,7 +81,17 @@ void TForm3::FormActivate()
     case 3: {
         setlabfont(Lab, bigtext);
         setcaption("High Scores");
-        scorepage page = scoretexts(game.hiscores);
+        // Long names are shortened so the score column stays on the page beside them,
+        // with the page's left margin on its right as well.
+        int pointswidth = 0;
+        for (int i = 1; i <= 10; ++i) {
+            const std::int32_t points = game.hiscores.points[i];
+            pointswidth = std::max(pointswidth, vcl::textwidth(Label1.getfont(), std::to_string(points)));
+        }
+        const int room = clientwidth() - Lab.left() - 1 - pointswidth - Lab.left();
+        const scorepage page = scoretexts(game.hiscores, [&](const std::string& line) {
+            return vcl::elided(Lab.getfont(), line, room);
+        });
         Lab.settext(page.names);
         Label1.settext(page.points);
         Label1.setleft(Lab.left() + Lab.width() + 1);

@@ -13,8 +13,13 @@ void addscore()
     if (rank == 0)
         return;
     game.scoreschanged = true;
+    // The entry is in the table while the name box is open, its name following the typing:
+    // if the program ends meanwhile (a signal, the session's end) its save keeps the entry.
+    insertscore(game.hiscores, rank, Form4->Edit1.text(), game.score);
+    Form4->onnamechange = [rank](const std::string& name) { renamescore(game.hiscores, rank, name); };
     askname();
-    insertscore(game.hiscores, rank, game.playername, game.score);
+    Form4->onnamechange = nullptr;
+    renamescore(game.hiscores, rank, game.playername);
     game.infomode = 3;
     showinfo();
 }

@@ -52,11 +52,35 @@ std::string abouttext()
     });
 }
 
-scorepage scoretexts(const scorer& table)
+std::string showablename(const std::string& name)
+{
+    std::string shown;
+    shown.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        const auto third = i + 2 < name.size() ? static_cast<unsigned char>(name[i + 2]) : 0;
+        if (c < 0x20 || c == 0x7F) {
+            shown += ' ';
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080..U+009F
+            shown += ' ';
+            ++i;
+        } else if (c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)) {  // U+2028, U+2029
+            shown += ' ';
+            i += 2;
+        } else {
+            shown += char(c);
+        }
+    }
+    return shown;
+}
+
+scorepage scoretexts(const scorer& table, const std::function<std::string(const std::string&)>& fit)
 {
     scorepage page;
     for (int i = 1; i <= 10; ++i) {
-        page.names += std::to_string(i) + ") " + table.names[i] + "\r\n";
+        const std::string line = std::to_string(i) + ") " + showablename(table.names[i]);
+        page.names += (fit ? fit(line) : line) + "\r\n";
         page.points += std::to_string(table.points[i]) + "\r\n";
     }
     return page;

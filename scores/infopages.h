@@ -5,6 +5,7 @@
 
 #include "game/gamestate.h"
 
+#include <functional>
 #include <string>
 
 std::string helptext();
@@ -14,4 +15,8 @@ struct scorepage {
     std::string names;
     std::string points;
 };
-scorepage scoretexts(const scorer& table);
+// A name line gets fit's result when given (the page shortens long names to its room).
+scorepage scoretexts(const scorer& table, const std::function<std::string(const std::string&)>& fit = {});
+// A stored name as the page shows it: control characters and line breaks become spaces,
+// so that every entry stays on its own line.
+std::string showablename(const std::string& name);

@@ -27,6 +27,8 @@ void refuseunwritable()
 
 void loadscores()
 {
+    // A save killed before its rename leaves its temporary file behind: clear them first.
+    vcl::removeleftovers(scoresfile);
     if (vcl::fexist(scoresfile)) {
         // Read in one go: on an error the table is left as it was, empty.
         game.hiscores = parsescores(vcl::readbytes(scoresfile));

@@ -99,6 +99,12 @@ void insertscore(scorer& table, int rank, const std::string& name, std::int32_t 
         table.names[j] = table.names[j - 1];
         table.points[j] = table.points[j - 1];
     }
+    renamescore(table, rank, name);
+    table.points[rank] = score;
+}
+
+void renamescore(scorer& table, int rank, const std::string& name)
+{
     std::string stored = cutname(name);
     // The one byte that would scramble into the separator and split the entry. UTF-8 never
     // holds it, but a name in a single-byte code page can ('ú' in Latin-1).
@@ -106,7 +112,6 @@ void insertscore(scorer& table, int rank, const std::string& name, std::int32_t 
         if (static_cast<unsigned char>(c + scramblekey) == separator)
             c = '?';
     table.names[rank] = stored;
-    table.points[rank] = score;
 }
 
 std::string cutname(const std::string& name)

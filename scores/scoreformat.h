@@ -44,5 +44,7 @@ int scorerank(const scorer& table, std::int32_t score);
 // Puts name and score at rank, moving the lower entries down; the old tenth drops out.
 // The name is cut to what the file holds, and a byte the file cannot hold becomes '?'.
 void insertscore(scorer& table, int rank, const std::string& name, std::int32_t score);
+// Gives the entry at rank another name, cut and cleaned as insertscore does.
+void renamescore(scorer& table, int rank, const std::string& name);
 // At most maxnamebytes bytes, cut before a UTF-8 character rather than through it.
 std::string cutname(const std::string& name);

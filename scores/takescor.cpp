@@ -6,6 +6,19 @@
 
 TForm4* Form4 = nullptr;
 
+namespace {
+
+std::string withoutcontrols(const std::string& text)
+{
+    std::string kept;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            kept += c;
+    return kept;
+}
+
+}  // namespace
+
 TForm4::TForm4() : vcl::form(vcl::frame::dialog)
 {
     setcaption("High Scores");
@@ -24,7 +37,18 @@ TForm4::TForm4() : vcl::form(vcl::frame::dialog)
     Button1.settext("Cansel");
 
     // From the first change on the button reads OK, for the rest of the run.
-    Edit1.onchange = [this] { Button1.settext("OK"); };
+    Edit1.onchange = [this] {
+        Button1.settext("OK");
+        // Control characters (a pasted line break) would split the line on the scores page.
+        const std::string typed = Edit1.text();
+        const std::string kept = withoutcontrols(typed);
+        if (kept != typed) {
+            Edit1.settext(kept);  // comes back here with the text clean
+            return;
+        }
+        if (onnamechange)
+            onnamechange(typed);
+    };
     Edit1.onkeypress = [this](char key) {
         if (key == '\r') {
             setmodalresult(1);

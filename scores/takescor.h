@@ -6,12 +6,16 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+#include <functional>
+#include <string>
+
 struct TForm4 : vcl::form {
     TForm4();
     vcl::label Label1{*this};
     vcl::edit Edit1{*this};
     vcl::button Button1{*this};
     bool opening = false;  // the next activation is the dialog coming up
+    std::function<void(const std::string&)> onnamechange;  // the text, at every change
 };
 
 extern TForm4* Form4;

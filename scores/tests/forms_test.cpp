@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <chrono>
@@ -294,6 +295,95 @@ TEST(addscore, entriesatgameover)
     EXPECT_EQ(game.hiscores.points[2], 95000);
     EXPECT_EQ(game.hiscores.names[10], "Lou");
     EXPECT_EQ(game.hiscores.points[10], 20001);
+}
+
+// Ten names of the longest kind the file stores: each is shortened with "…" to the room
+// the score column leaves, so every score stays on the page; the table keeps them whole.
+TEST(infoscreen, longnameskeepthescoresonthepage)
+{
+    game = gamestate{};
+    game.hiscores = defaulttable();
+    const std::string longest(maxnamebytes, 'W');
+    for (int i = 1; i <= 10; ++i)
+        game.hiscores.names[i] = longest;
+    game.hiscores.points[1] = -2000000000;  // the widest score text there is
+    game.infomode = 3;
+    TForm3& f = *Form3;
+    f.FormActivate();
+
+    EXPECT_TRUE(f.Label1.visible());
+    EXPECT_EQ(f.Label1.text(), scoretexts(game.hiscores).points);
+    EXPECT_LE(f.Label1.left() + f.Label1.width(), f.clientwidth());
+    EXPECT_GT(f.Label1.left(), f.Lab.left() + f.Lab.width());
+    const std::string names = f.Lab.text();
+    for (int i = 1; i <= 10; ++i) {
+        const std::string start = std::to_string(i) + ") WWW";
+        const auto line = names.find(start);
+        ASSERT_NE(line, std::string::npos) << i;
+        const auto end = names.find("\r\n", line);
+        EXPECT_EQ(names.substr(end - 3, 3), "…") << i;
+        EXPECT_EQ(game.hiscores.names[i], longest);
+    }
+
+    // Short names are shown whole.
+    game.hiscores = defaulttable();
+    f.FormActivate();
+    EXPECT_EQ(f.Lab.text(), scoretexts(game.hiscores).names);
+}
+
+// Control characters typed or pasted into the name box are refused: a stored line break
+// would split the scores page.
+TEST(namedialog, refusescontrolcharacters)
+{
+    game = gamestate{};
+    settle();
+    withscript(*Form4,
+               {[&] {
+                   auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                   ASSERT_NE(box, nullptr);
+                   box->selectAll();
+                   box->insert("Ann\nBo\tb\x7f");
+                   QTest::keyClick(box, Qt::Key_Return);
+               }},
+               [] { askname(); return 0; });
+    EXPECT_EQ(game.playername, "AnnBob");
+}
+
+// The program may end while the name box is open (a signal, the desktop session ending):
+// the save it makes on the way out already holds the new entry, with the name as typed.
+TEST(addscore, saveduringthenameboxkeepstheentry)
+{
+    tempfolder folder;
+    game = gamestate{};
+    loadscores();
+    game.score = 95000;
+    modalscript s;
+    s.watched = {Form4, Form3};
+    s.steps.push_back([&] {
+        if (!Form4->visible())
+            return false;
+        Form4->Edit1.settext("Kim");
+        savescores();  // what the main window's close handler does
+        Form4->Edit1.settext("Kim Lee");
+        savescores();
+        Form4->Edit1.onkeypress('\r');
+        return true;
+    });
+    s.steps.push_back([&] {
+        if (!Form3->visible())
+            return false;
+        Form3->Button1.onclick();
+        return true;
+    });
+    s.start();
+    addscore();
+    EXPECT_FALSE(s.forced);
+
+    game = gamestate{};
+    loadscores();
+    EXPECT_EQ(game.hiscores.names[2], "Kim Lee");
+    EXPECT_EQ(game.hiscores.points[2], 95000);
+    EXPECT_EQ(game.hiscores.names[3], "with");
 }
 
 int main(int argc, char** argv)

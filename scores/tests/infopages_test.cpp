@@ -21,6 +21,20 @@ TEST(infopages, scorepagetexts)
               "10000\r\n");
 }
 
+// A line break inside a stored name would push every later score beside the wrong name:
+// control characters show as spaces, so the page keeps one line per entry.
+TEST(infopages, controlcharactersshowasspaces)
+{
+    scorer t = defaulttable();
+    t.names[1] = "Ann\nBo";
+    t.names[2] = "a\r\nb\tc\x01\x1f\x7f" "d";
+    t.names[3] = "Zoë 🂡";  // UTF-8 is shown as it is
+    t.names[4] = "x\u2028y\u0085z";  // Unicode's own line breaks too
+    scorepage page = scoretexts(t);
+    EXPECT_EQ(page.names.substr(0, page.names.find("5)")),
+              "1) Ann Bo\r\n2) a  b c   d\r\n3) Zoë 🂡\r\n4) x y z\r\n");
+}
+
 // Help has eleven lines, About fourteen under its title; no break after the last line.
 TEST(infopages, helpandaboutshape)
 {
