@@ -16,12 +16,12 @@ int main(int argc, char** argv)
 {
     vcl::cmdline::withoutscreen(argc, argv);
     vcl::app::init(argc, argv);
-    vcl::cmdline::parse();
-    vcl::setidentity();
-    vcl::zoom::start({argv, argv + argc});
     // Before any window: a signal during the start (a box open, pictures loading) must
     // still end the program through the main window's close handler.
     vcl::app::closeonsignals();
+    vcl::cmdline::parse();
+    vcl::setidentity();
+    vcl::zoom::start({argv, argv + argc});
     vcl::app::settitle("Palix 3 for Windows");
 
     // The main window comes first: closing it ends the program.

@@ -3,6 +3,7 @@
 // Sharper pictures beside the plain ones, trusted only when they are whole and the same picture.
 #include "platform/density.h"
 
+#include "platform/files.h"
 #include "platform/qtbridge.h"
 
 #include <QFile>
@@ -11,76 +12,32 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <fcntl.h>
-#include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace vcl {
 
 namespace {
 
-constexpr qint64 largestfile = 64 << 20;
-
-// The bytes of a regular file. A missing file, a FIFO (which would block), a folder or a
-// device gives nothing.
-std::optional<QByteArray> readregular(const std::string& path)
+// The sharper picture's pixels: null when the file is missing, not a regular file (a FIFO
+// would block), cut short or damaged. The same checks as the plain pictures get.
+QImage sharpimage(const std::string& path)
 {
-    if (path.starts_with(":/")) {
-        QFile resource(QString::fromStdString(path));
-        if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
-        return resource.readAll();
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= largestfile) {
-        QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
-        qsizetype done = 0;
-        while (done < data.size()) {
-            const ssize_t n = ::read(fd, data.data() + done, std::size_t(data.size() - done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += n;
+    try {
+        std::vector<unsigned char> bytes;
+        if (path.starts_with(":/")) {
+            QFile resource(QString::fromStdString(path));
+            if (!resource.open(QIODevice::ReadOnly)) return {};
+            const QByteArray data = resource.readAll();
+            bytes.assign(data.begin(), data.end());
+        } else {
+            bytes = readbytes(path);
         }
-        if (done == data.size()) bytes = std::move(data);
+        const bitmap b = path.ends_with(".jpg") ? decodejpeg(bytes, path) : decodebmp(bytes, path);
+        return b.d->image.convertToFormat(QImage::Format_RGB32);
+    } catch (const std::runtime_error&) {
+        return {};
     }
-    ::close(fd);
-    return bytes;
-}
-
-std::uint32_t le(const QByteArray& b, int at, int size)
-{
-    std::uint32_t v = 0;
-    for (int i = size - 1; i >= 0; --i)
-        v = v << 8 | std::uint8_t(b[at + i]);
-    return v;
-}
-
-// An uncompressed BMP whose pixel rows all lie inside the file: Qt's reader would accept one
-// cut short and leave the missing rows as they happened to be in memory.
-bool wholebmp(const QByteArray& b)
-{
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return false;
-    const std::uint32_t offset = le(b, 10, 4), info = le(b, 14, 4), compression = le(b, 30, 4);
-    const std::int64_t width = std::int32_t(le(b, 18, 4)), height = std::int32_t(le(b, 22, 4));
-    const std::uint32_t bits = le(b, 28, 2);
-    if (info < 40 || width <= 0 || height == 0 || compression != 0) return false;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
-    const std::int64_t rowbytes = (width * bits + 31) / 32 * 4;
-    return std::int64_t(offset) + rowbytes * std::llabs(height) <= b.size();
-}
-
-QImage decode(const std::string& name, const QByteArray& bytes)
-{
-    if (name.ends_with(".jpg")) return decodejpeg(bytes);
-    if (name.ends_with(".bmp") && wholebmp(bytes)) return QImage::fromData(bytes, "BMP");
-    return {};
 }
 
 // Averages over blocks of 26 x 26 plain pixels (the last ones smaller) of the plain picture
@@ -179,12 +136,8 @@ bitmap atdensity(const bitmap& plain, const std::string& name, int density)
     if (density <= 1 || plain.empty() || densityof(plain) != 1) return plain;
     const QImage& small = plain.d->image;
     const QSize wanted = small.size() * density;
-    QImage image;
-    if (const std::optional<QByteArray> bytes = readregular(densityname(name, density))) {
-        image = decode(name, *bytes);
-        if (!image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
-        if (image.size() != wanted || !samepicture(small, image, density)) image = QImage();
-    }
+    QImage image = sharpimage(densityname(name, density));
+    if (image.size() != wanted || !samepicture(small, image, density)) image = QImage();
     if (image.isNull()) image = enlarged(small, density, !plain.transparent());
     image.setDevicePixelRatio(density);
     return withimage(std::move(image), plain.transparent());

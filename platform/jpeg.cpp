@@ -124,20 +124,6 @@ bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& na
     return b;
 }
 
-QImage decodejpeg(const QByteArray& bytes)
-{
-    decoding job;
-    job.info.err = jpeg_std_error(&job.error.base);
-    job.error.base.error_exit = jumpback;
-    job.error.base.emit_message = warningsaredamage;
-    jpeg_create_decompress(&job.info);
-    jpeg_mem_src(&job.info, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    decode(job);
-    jpeg_destroy_decompress(&job.info);
-    return job.result == outcome::ok ? std::move(job.image) : QImage();
-}
-
 void savejpeg(const bitmap& b, const std::string& path, int quality)
 {
     if (b.empty()) throw ioerror("Cannot write an empty picture to " + path);

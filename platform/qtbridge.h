@@ -43,8 +43,6 @@ QImage drawable(const bitmap& b);
 // The same, smoothly scaled once to a surface's device pixel ratio unless made for it.
 QImage drawable(const bitmap& b, double ratio);
 
-// A JPEG held in memory, decoded as loadjpeg does; a null image when it is damaged.
-QImage decodejpeg(const QByteArray& bytes);
 
 // Game texts (UTF-8) with their line breaks made single newlines.
 QString qtext(const std::string& text);
