@@ -83,6 +83,10 @@ hidpi)
     card=$(probe detail 0 0 260 260)
     [ "$card" -gt 200 ] || fail "the first card is pixel-doubled ($card blocks of detail)"
     startplaying
+    # The last card, face down: the sharp back, pixel for pixel.
+    read -r left top <<<"$(at 520 390)"
+    differ=$(probe differ "$data/kal@2x.bmp" "$left" "$top")
+    [ "$differ" -eq 0 ] || fail "the back at device level is not kal@2x.bmp ($differ pixels differ)"
     # The time bar's frame is two device pixels of black, then the violet at once.
     [ "$(probe pixel 1321 600)" = 000000 ] || fail "time bar frame"
     [ "$(probe pixel 1322 600)" = "$violet" ] || fail "time bar fill left"

@@ -4,6 +4,7 @@
 //   screenprobe pixel X Y            prints the colour as rrggbb
 //   screenprobe detail X Y W H       prints how many aligned 2 x 2 blocks are not one colour
 //   screenprobe save FILE X Y W H    writes that part of the screen as PNG
+//   screenprobe differ FILE X Y      prints how many pixels at X Y differ from the picture FILE
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -47,8 +48,18 @@ int main(int argc, char** argv)
         std::printf("%d\n", blocksofdetail(grab(argv + 2)));
     } else if (what == "save" && argc == 7) {
         return grab(argv + 3).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+    } else if (what == "differ" && argc == 5) {
+        const QImage picture = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+        const std::string w = std::to_string(picture.width()), h = std::to_string(picture.height());
+        const char* region[] = {argv[3], argv[4], w.c_str(), h.c_str()};
+        const QImage seen = grab(const_cast<char**>(region));
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += seen.pixel(x, y) != picture.pixel(x, y);
+        std::printf("%d\n", picture.isNull() ? -1 : count);
     } else {
-        std::fprintf(stderr, "usage: screenprobe pixel X Y | detail X Y W H | save FILE X Y W H\n");
+        std::fprintf(stderr, "usage: screenprobe pixel X Y | detail X Y W H | save FILE X Y W H | differ FILE X Y\n");
         return 2;
     }
     return 0;
