@@ -180,16 +180,16 @@ void bitmap::settransparent(bool on)
 
 bool bitmap::transparent() const { return d && d->transparent; }
 
-bitmap loadbmp(const std::string& path)
+std::vector<unsigned char> picturebytes(const std::string& path)
 {
-    std::vector<unsigned char> bytes;
     try {
-        bytes = readbytes(path);
+        return readbytes(path);
     } catch (const ioerror&) {
         throw loaderror("Cannot open file " + path);
     }
-    return frombmp(bytes, path);
 }
+
+bitmap loadbmp(const std::string& path) { return frombmp(picturebytes(path), path); }
 
 bitmap decodebmp(const std::vector<unsigned char>& bytes, const std::string& name)
 {

@@ -93,17 +93,7 @@ void encode(encoding& job)
 
 }  // namespace
 
-bitmap loadjpeg(const std::string& path)
-{
-    // Read whole first, through the check that a FIFO or a device cannot block the start.
-    std::vector<unsigned char> bytes;
-    try {
-        bytes = readbytes(path);
-    } catch (const ioerror&) {
-        throw loaderror("Cannot open file " + path);
-    }
-    return decodejpeg(bytes, path);
-}
+bitmap loadjpeg(const std::string& path) { return decodejpeg(picturebytes(path), path); }
 
 bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& name)
 {

@@ -37,6 +37,10 @@ QFont zoomedfont(const font& f, double zoom);
 // just enough, or a narrower face, or at last smaller.
 QFont narrowedtofit(QFont f, const QString& text, int room);
 
+// A picture file's bytes, read whole, from a regular file only (a FIFO or a device cannot
+// block the start); throws loaderror("Cannot open file ...").
+std::vector<unsigned char> picturebytes(const std::string& path);
+
 // What a draw puts down: the picture itself, or with its key colour cleared to alpha 0.
 QImage drawable(const bitmap& b);
 
