@@ -6,6 +6,7 @@
 #include "platform/formwidget.h"
 #include "platform/app.h"
 #include "platform/zoom.h"
+#include "platform/surfacememory.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -78,7 +79,7 @@ void form::impl::resizesurface()
     const double ratio = widget->devicePixelRatioF();
     const QSize device(int(std::ceil(widget->width() * ratio)), int(std::ceil(widget->height() * ratio)));
     if (device == surface.size() && surface.devicePixelRatio() == ratio * zoom) return;
-    QImage grown(device, QImage::Format_RGB32);
+    QImage grown = newsurface(device);
     grown.setDevicePixelRatio(ratio * zoom);
     grown.fill(qcolour(colour));
     if (!surface.isNull()) QPainter(&grown).drawImage(0, 0, surface);
