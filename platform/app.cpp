@@ -17,6 +17,7 @@
 #endif
 
 #include <cmath>
+#include <malloc.h>
 #include <csignal>
 #include <ctime>
 #include <random>
@@ -82,6 +83,9 @@ int run()
     int result = 0;
     if (!s.quitting) {
         s.running = true;
+        // The picture files were decoded and cut during start-up: what they left free in
+        // the heap goes back to the system rather than staying resident all game long.
+        malloc_trim(0);
         result = QApplication::exec();
         s.running = false;
     }

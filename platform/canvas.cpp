@@ -16,6 +16,13 @@ namespace {
 template <class F>
 void drawon(form::impl& f, const QRect& area, F&& paint)
 {
+    if (f.target) {  // painting straight into the window, already clipped
+        f.target->save();
+        paint(*f.target);
+        f.target->restore();
+        return;
+    }
+    if (!f.keepspixels) f.owner->setkeepspixels(true);  // a direct draw must stay on screen
     {
         QPainter p(&f.surface);
         if (f.painting) p.setClipRegion(f.paintregion);
@@ -29,12 +36,12 @@ void drawon(form::impl& f, const QRect& area, F&& paint)
 void canvas::draw(int x, int y, const bitmap& b)
 {
     if (b.empty()) return;
-    const QImage picture = drawable(b, d->owner->surface.devicePixelRatio());
+    const QImage picture = drawable(b, d->owner->density());
     const QRect area = QRectF(QPointF(x, y), picture.deviceIndependentSize()).toAlignedRect();
     const double ratio = picture.devicePixelRatio();
     drawon(*d->owner, area, [&](QPainter& p) {
         // Already at the surface's density: copied in device pixels, never resampled.
-        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
         const QRectF device(std::round(x * ratio), std::round(y * ratio), picture.width(), picture.height());
         p.drawImage(device, picture, QRectF(picture.rect()));
     });

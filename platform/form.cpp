@@ -6,6 +6,7 @@
 #include "platform/formwidget.h"
 #include "platform/app.h"
 #include "platform/zoom.h"
+#include "platform/surfacememory.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -73,12 +74,25 @@ QPoint form::impl::togame(const QPointF& widgetpoint) const
     return QPoint(int(std::floor(widgetpoint.x() / zoom)), int(std::floor(widgetpoint.y() / zoom)));
 }
 
-void form::impl::resizesurface()
+QSize form::impl::devicesize() const
 {
     const double ratio = widget->devicePixelRatioF();
-    const QSize device(int(std::ceil(widget->width() * ratio)), int(std::ceil(widget->height() * ratio)));
+    return QSize(int(std::ceil(widget->width() * ratio)), int(std::ceil(widget->height() * ratio)));
+}
+
+double form::impl::density() const { return widget->devicePixelRatioF() * zoom; }
+
+void form::impl::resizesurface()
+{
+    if (!keepspixels) {
+        surface = QImage();
+        owner->invalidate();
+        return;
+    }
+    const double ratio = widget->devicePixelRatioF();
+    const QSize device = devicesize();
     if (device == surface.size() && surface.devicePixelRatio() == ratio * zoom) return;
-    QImage grown(device, QImage::Format_RGB32);
+    QImage grown = newsurface(device);
     grown.setDevicePixelRatio(ratio * zoom);
     grown.fill(qcolour(colour));
     if (!surface.isNull()) QPainter(&grown).drawImage(0, 0, surface);
@@ -114,24 +128,38 @@ void form::impl::paintnow()
     const QRegion outerregion = paintregion;
     painting = true;
     paintregion = region;
-    if (owner->onpaint) {
-        guarded(owner->onpaint);
-    } else {
-        QPainter p(&surface);
-        p.setClipRegion(region);
-        p.fillRect(area(), qcolour(colour));
-    }
-    {
-        QPainter p(&surface);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setClipRegion(region);
-        drawgraphics(p, region);
-    }
+    if (keepspixels) painthandler(nullptr, region);
     painting = outerpainting;
     paintregion = outerregion;
     painted = true;
+    // Without a surface the widget's paint event runs the handler itself.
     if (widget->isVisible()) widget->repaint(towidget(region));
     endafterfirstframe();
+}
+
+void form::impl::painthandler(QPainter* onwindow, const QRegion& region)
+{
+    // The handler's own draws open their painter on the surface: none may be open then.
+    const auto paint = [&](auto&& draw) {
+        if (onwindow) {
+            onwindow->save();
+            draw(*onwindow);
+            onwindow->restore();
+            return;
+        }
+        QPainter p(&surface);
+        p.setClipRegion(region);
+        draw(p);
+    };
+    QPainter* const outertarget = target;
+    target = onwindow;
+    if (owner->onpaint) guarded(owner->onpaint);
+    else paint([&](QPainter& p) { p.fillRect(area(), qcolour(colour)); });
+    paint([&](QPainter& p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawgraphics(p, region);
+    });
+    target = outertarget;
 }
 
 namespace {
@@ -185,6 +213,20 @@ void form::setposition(int x, int y)
 }
 
 void form::setplacement(placement p) { d->where = p; }
+
+void form::setkeepspixels(bool keep)
+{
+    if (keep == d->keepspixels) return;
+    if (!keep) {
+        d->keepspixels = false;
+        d->resizesurface();
+        return;
+    }
+    // Taken as the window shows it, without a paint that would change what is on screen.
+    const bitmap shown = snapshot();
+    d->keepspixels = true;
+    d->surface = shown.d->image;
+}
 
 void form::setcolor(tcolor c)
 {
@@ -331,7 +373,28 @@ void form::repaint()
 bitmap form::snapshot() const
 {
     bitmap b;
-    b.d->image = d->surface;
+    if (d->keepspixels) {
+        b.d->image = d->surface;
+        return b;
+    }
+    // Painted afresh, as the window shows it.
+    const double ratio = d->density();
+    const QRect all = d->area();
+    QImage shot(d->devicesize(), QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    shot.fill(qcolour(d->colour));
+    {
+        QPainter p(&shot);
+        const bool outerpainting = d->painting;
+        const QRegion outerregion = d->paintregion;
+        d->painting = true;
+        d->paintregion = all;
+        p.setClipRegion(all);
+        d->painthandler(&p, all);
+        d->painting = outerpainting;
+        d->paintregion = outerregion;
+    }
+    b.d->image = shot;
     return b;
 }
 

@@ -59,6 +59,10 @@ public:
     void setclientsize(int width, int height);
     void setposition(int x, int y);
     void setplacement(placement p);
+    // A form that draws only in its paint handler (a splash) need not keep its pixels:
+    // the handler then paints straight into the window, and no surface is held for it.
+    // A direct draw outside the handler makes it keep them from then on.
+    void setkeepspixels(bool keep);
     void setcolor(tcolor c);
     void setfont(const font& f);  // taken over by controls created later
     const font& getfont() const;

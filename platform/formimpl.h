@@ -15,6 +15,7 @@
 #include <vector>
 
 class QEventLoop;
+class QPainter;
 
 namespace vcl {
 
@@ -38,6 +39,8 @@ struct form::impl {
     QImage surface;
     double zoom = 1;  // game pixels to the widget's logical pixels
     bool painted = false;  // the paint handler has run once
+    bool keepspixels = true;  // otherwise no surface: the paint handler draws on the window
+    QPainter* target = nullptr;  // where draws land while such a form paints
 
     vcl::canvas::impl canvasstate;
     vcl::canvas paintcanvas;
@@ -57,6 +60,11 @@ struct form::impl {
     void paintnow();
     void drawgraphics(QPainter& p, const QRegion& region);
     void resizesurface();  // to the widget's size and the screen's pixel ratio
+    double density() const;  // device pixels per game pixel
+    QSize devicesize() const;  // the widget in device pixels
+    // The paint handler and the graphic controls for region: into the surface, or by
+    // onwindow (in game pixels, already clipped) for a form that keeps no pixels.
+    void painthandler(QPainter* onwindow, const QRegion& region);
     void setzoom(double z);
 
     QRect area() const;  // the surface in game pixels

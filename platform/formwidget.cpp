@@ -61,6 +61,7 @@ formwidget::formwidget(form::impl& owner, Qt::WindowFlags flags) : QWidget(nullp
 
 void formwidget::paintEvent(QPaintEvent* e)
 {
+    if (!f.keepspixels) return paintwithoutsurface(e->region());
     // Moved to a screen of another pixel density: a new surface, painted again soon.
     if (f.surface.devicePixelRatio() != devicePixelRatioF() * f.zoom) f.resizesurface();
     QPainter p(this);
@@ -72,6 +73,22 @@ void formwidget::paintEvent(QPaintEvent* e)
         const QRect device = QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
         p.drawImage(QRectF(device), f.surface, QRectF(device));
     }
+}
+
+void formwidget::paintwithoutsurface(const QRegion& widgetregion)
+{
+    QPainter p(this);
+    p.setWorldTransform(QTransform::fromScale(f.zoom, f.zoom));
+    QRegion region;
+    for (const QRect& r : widgetregion) region += f.togame(r);
+    const bool outerpainting = f.painting;
+    const QRegion outerregion = f.paintregion;
+    f.painting = true;
+    f.paintregion = region;
+    p.setClipRegion(region);
+    f.painthandler(&p, region);
+    f.painting = outerpainting;
+    f.paintregion = outerregion;
 }
 
 void formwidget::resizeEvent(QResizeEvent*)

@@ -17,6 +17,8 @@ TForm5::TForm5()
     Form5 = this;
     self.setcolor(black);
     self.setplacement(vcl::placement::maximised);
+    // Painted whole by its handler, never drawn on directly: no full-screen copy of it.
+    self.setkeepspixels(false);
     self.onpaint = [this] { FormPaint(); };
     self.onclick = [this] { self.close(); };
     self.onkeypress = [this](char) { self.close(); };

@@ -66,6 +66,34 @@ TEST(Form, UpdateRunsThePendingPaintNow)
     EXPECT_EQ(onscreen(w.f, 50, 50), red);
 }
 
+// A form that keeps no pixels (the splash) paints its handler straight into the window, for
+// the invalid part only; a direct draw on it still shows at once and survives other paints.
+TEST(Form, FormKeepingNoPixelsPaintsIntoTheWindowAndKeepsDirectDraws)
+{
+    paintedform w(blue);
+    w.f.setkeepspixels(false);
+    w.showandpaint();
+    EXPECT_EQ(onscreen(w.f, 100, 60), blue);
+    EXPECT_EQ(insurface(w.f, 100, 60), blue);
+
+    // The handler draws green now: only the invalidated corner changes.
+    w.fillbitmap.fill(0, 0, 200, 120, green);
+    w.f.invalidate(rect{0, 0, 30, 30});
+    const int before = w.paints;
+    waituntil([&] { return w.paints > before; });
+    EXPECT_EQ(onscreen(w.f, 10, 10), green);
+    EXPECT_EQ(onscreen(w.f, 100, 60), blue);
+
+    w.f.canvas().setbrush(red);
+    w.f.canvas().fillrect(rect{150, 80, 190, 110});
+    EXPECT_EQ(onscreen(w.f, 170, 95), red);
+    w.f.invalidate(rect{0, 0, 100, 50});
+    settle();
+    EXPECT_EQ(onscreen(w.f, 170, 95), red);
+    EXPECT_EQ(insurface(w.f, 170, 95), red);
+    EXPECT_EQ(onscreen(w.f, 50, 20), green);
+}
+
 // Without a paint handler the invalid part shows the form's colour.
 TEST(Form, FormWithoutPaintHandlerFillsWithItsColour)
 {
