@@ -67,7 +67,7 @@ void control::impl::fittext()
         if (fitted == bounds) return;
         if (graphic && visible) invalidate();
         bounds = fitted;
-        widget->setGeometry(zoom() == 1 ? bounds : parent->towidget(bounds));
+        widget->setGeometry(onwidget(bounds));
         if (visible) invalidate();
     } else if (what == kind::statictext && autosize && widget) {
         applyfont();
@@ -81,10 +81,12 @@ void control::impl::fittext()
 
 double control::impl::zoom() const { return parent ? parent->zoom : 1.0; }
 
+QRect control::impl::onwidget(const QRect& game) const { return parent ? parent->towidget(game) : game; }
+
 void control::impl::place()
 {
     if (!widget) return;
-    widget->setGeometry(zoom() == 1 ? bounds : parent->towidget(bounds));
+    widget->setGeometry(onwidget(bounds));
     applyfont();
     fittext();
 }
@@ -103,7 +105,7 @@ void control::setbounds(int left, int top, int width, int height)
     const QRect wanted(left, top, std::max(width, 0), std::max(height, 0));
     if (d->graphic && d->visible) d->invalidate();
     d->bounds = wanted;
-    if (d->widget) d->widget->setGeometry(d->zoom() == 1 ? wanted : d->parent->towidget(wanted));
+    if (d->widget) d->widget->setGeometry(d->onwidget(wanted));
     d->fittext();
     if (d->graphic && d->visible) d->invalidate();
 }

@@ -123,14 +123,7 @@ void form::impl::paintnow()
     invalid = QRegion();
     if (!widget->isVisible() || app::ending() || region.isEmpty()) return;
 
-    // A paint handler may open a message box whose loop paints again: keep ours.
-    const bool outerpainting = painting;
-    const QRegion outerregion = paintregion;
-    painting = true;
-    paintregion = region;
     if (keepspixels) painthandler(nullptr, region);
-    painting = outerpainting;
-    paintregion = outerregion;
     painted = true;
     // Without a surface the widget's paint event runs the handler itself.
     if (widget->isVisible()) widget->repaint(towidget(region));
@@ -151,8 +144,13 @@ void form::impl::painthandler(QPainter* onwindow, const QRegion& region)
         p.setClipRegion(region);
         draw(p);
     };
+    // A paint handler may open a message box whose loop paints again: keep ours.
     QPainter* const outertarget = target;
+    const bool outerpainting = painting;
+    const QRegion outerregion = paintregion;
     target = onwindow;
+    painting = true;
+    paintregion = region;
     if (owner->onpaint) guarded(owner->onpaint);
     else paint([&](QPainter& p) { p.fillRect(area(), qcolour(colour)); });
     paint([&](QPainter& p) {
@@ -160,6 +158,8 @@ void form::impl::painthandler(QPainter* onwindow, const QRegion& region)
         drawgraphics(p, region);
     });
     target = outertarget;
+    painting = outerpainting;
+    paintregion = outerregion;
 }
 
 namespace {
@@ -385,14 +385,8 @@ bitmap form::snapshot() const
     shot.fill(qcolour(d->colour));
     {
         QPainter p(&shot);
-        const bool outerpainting = d->painting;
-        const QRegion outerregion = d->paintregion;
-        d->painting = true;
-        d->paintregion = all;
         p.setClipRegion(all);
         d->painthandler(&p, all);
-        d->painting = outerpainting;
-        d->paintregion = outerregion;
     }
     b.d->image = shot;
     return b;

@@ -97,6 +97,7 @@ struct control::impl {
     void place();                  // the widget at the bounds, in the form's zoom
     void applyfont();              // zoomed, and narrowed where the text would be cut
     double zoom() const;
+    QRect onwidget(const QRect& game) const;  // game pixels to the form widget's, at its zoom
     void invalidate() const;
     void applylook();
     void fittext();

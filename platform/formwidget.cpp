@@ -81,14 +81,8 @@ void formwidget::paintwithoutsurface(const QRegion& widgetregion)
     p.setWorldTransform(QTransform::fromScale(f.zoom, f.zoom));
     QRegion region;
     for (const QRect& r : widgetregion) region += f.togame(r);
-    const bool outerpainting = f.painting;
-    const QRegion outerregion = f.paintregion;
-    f.painting = true;
-    f.paintregion = region;
     p.setClipRegion(region);
     f.painthandler(&p, region);
-    f.painting = outerpainting;
-    f.paintregion = outerregion;
 }
 
 void formwidget::resizeEvent(QResizeEvent*)

@@ -38,7 +38,6 @@ vcl::bitmap sharp(vcl::bitmap (*load)(const std::string&), const std::string& na
     return vcl::atdensity(load(name), name, density);
 }
 
-vcl::bitmap backsheet(const std::string& name) { return loadback(name); }
 vcl::bitmap gridsheet(const std::string& name) { return loadsheet(name, 6, 4); }
 vcl::bitmap lastsheet(const std::string& name) { return loadsheet(name, 3, 1); }
 
@@ -69,8 +68,8 @@ pictureset loadpictures(int density)
     const auto start = [&](vcl::bitmap (*load)(const std::string&), const char* name) {
         return std::async(launch, sharp, load, std::string(name), density);
     };
-    auto back = start(backsheet, "kal.bmp");
-    auto backhi = start(backsheet, "kal2.bmp");
+    auto back = start(loadback, "kal.bmp");
+    auto backhi = start(loadback, "kal2.bmp");
     auto sheet1 = start(gridsheet, "mm.jpg");
     auto sheet2 = start(gridsheet, "mm2.jpg");
     auto sheet3 = start(lastsheet, "mm3.jpg");
