@@ -147,7 +147,18 @@ bitmap cutout(const bitmap& src, int x, int y, int w, int h)
 {
     if (src.empty() || w <= 0 || h <= 0) return bitmap(w, h);
     const int density = densityof(src);
-    QImage part = src.d->image.copy(x * density, y * density, w * density, h * density);
+    const QImage& sheet = src.d->image;
+    const QRect wanted(x * density, y * density, w * density, h * density);
+    if (!sheet.rect().contains(wanted) || sheet.depth() != 32) {
+        QImage part = sheet.copy(wanted);  // what lies outside the sheet comes out black
+        part.setDevicePixelRatio(density);
+        return withimage(std::move(part), false);
+    }
+    // The cards are the whole of their sheets: each is a read-only view of its square, and
+    // the sheet's pixels live as long as any card of it (a change copies the card first).
+    auto* kept = new QImage(sheet);
+    QImage part(kept->constScanLine(wanted.y()) + wanted.x() * 4, wanted.width(), wanted.height(),
+                kept->bytesPerLine(), kept->format(), [](void* image) { delete static_cast<QImage*>(image); }, kept);
     part.setDevicePixelRatio(density);
     return withimage(std::move(part), false);
 }

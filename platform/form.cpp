@@ -28,7 +28,7 @@ void endafterfirstframe()
 {
     static const QByteArray wanted = qgetenv("PALIX_EXIT_AT_FIRST_FRAME");
     if (wanted.isEmpty()) return;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::allWidgets()) {
         auto* f = dynamic_cast<formwidget*>(w);
         if (wanted == "all" && f && f->isVisible() && !f->owner().painted) return;
     }
@@ -107,6 +107,30 @@ void form::impl::setzoom(double z)
     widget->setFont(zoomedfont(textfont, zoom));
     for (control* c : controls) c->d->place();
     resizesurface();
+}
+
+bool form::impl::shownover() const
+{
+    for (const QObject* c : widget->children()) {
+        if (const auto* f = qobject_cast<const QWidget*>(c); f && f->isVisible() && dynamic_cast<const formwidget*>(f))
+            return true;
+    }
+    return false;
+}
+
+void form::impl::showinsidemain(form& main)
+{
+    QWidget* host = main.d->widget;
+    if (widget->parentWidget() != host) widget->setParent(host, Qt::Widget);
+    widget->setGeometry(host->rect());
+    setzoom(main.d->zoom);
+    resizesurface();
+    // The keys are this form's while it shows, as they would be for a window of its own.
+    focusbefore = QApplication::focusWidget();
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->show();
+    widget->raise();
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 void form::impl::drawgraphics(QPainter& p, const QRegion& region)
@@ -192,6 +216,10 @@ form::~form()
 {
     if (app::mainform() == this) app::forgetmainform();
     for (control* c : d->controls) c->d->parent = nullptr;
+    // A form shown inside this one's window belongs to its own owner, not to this window.
+    for (QObject* c : d->widget->children()) {
+        if (auto* inside = dynamic_cast<formwidget*>(c)) inside->setParent(nullptr);
+    }
     delete d->widget;
 }
 
@@ -228,6 +256,8 @@ void form::setkeepspixels(bool keep)
     d->surface = shown.d->image;
 }
 
+void form::setinsidemain(bool inside) { d->insidemain = inside; }
+
 void form::setcolor(tcolor c)
 {
     d->colour = c;
@@ -255,6 +285,11 @@ int form::clientheight() const { return d->area().height(); }
 void form::show()
 {
     const bool wasvisible = d->widget->isVisible();
+    if (form* main = app::mainform(); d->insidemain && main && main != this && main->visible()) {
+        d->showinsidemain(*main);
+        if (!wasvisible) invalidate();
+        return;
+    }
     const QSize screen = app::screenlogicalsize();
     const int sw = screen.width(), sh = screen.height();
     bool fullscreen = false;
@@ -288,10 +323,29 @@ void form::show()
 void form::hide()
 {
     if (!d->widget->isVisible()) return;
-    const QRect covered = d->widget->frameGeometry();
+    const bool inside = !d->widget->isWindow();
+    const QRect covered = inside ? QRect(d->widget->mapToGlobal(QPoint(0, 0)), d->widget->size())
+                                 : d->widget->frameGeometry();
+    form* main = app::mainform();
+    // Inside the main form's window the window system never took the activation away.
+    const bool mainstaysactive = inside && main && main->widget()->isActiveWindow();
+    if (inside && d->widget->hasFocus()) {
+        if (d->focusbefore) d->focusbefore->setFocus(Qt::OtherFocusReason);
+        else d->widget->clearFocus();
+    }
     d->widget->hide();
     if (d->modalloop) d->modalloop->quit();
-    if (app::mainform() != this) windowclosed(covered);
+    if (main != this) windowclosed(covered);
+    if (mainstaysactive) {
+        QPointer<QWidget> w = main->widget();
+        QMetaObject::invokeMethod(
+            w, [w] {
+                auto* f = dynamic_cast<formwidget*>(w.data());
+                if (f && f->isActiveWindow() && !f->owner().shownover() && f->owner().owner->onactivate)
+                    guarded(f->owner().owner->onactivate);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void form::close()
@@ -307,7 +361,7 @@ void form::release(std::function<void()> destroy)
 }
 
 bool form::visible() const { return d->widget->isVisible(); }
-bool form::active() const { return d->widget->isActiveWindow(); }
+bool form::active() const { return d->widget->isActiveWindow() && !d->shownover(); }
 
 void form::activate()
 {
@@ -415,7 +469,7 @@ namespace vcl {
 void applyzoom()
 {
     const double z = zoom::currentfactor();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::allWidgets()) {
         auto* f = dynamic_cast<formwidget*>(w);
         if (f && f->owner().where == placement::maximised) f->owner().setzoom(z);
     }

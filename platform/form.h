@@ -63,6 +63,12 @@ public:
     // the handler then paints straight into the window, and no surface is held for it.
     // A direct draw outside the handler makes it keep them from then on.
     void setkeepspixels(bool keep);
+    // A form that covers the whole main form while it shows (a splash) is drawn inside the
+    // main form's window rather than as a window of its own: one window for the window
+    // system and one buffer of pixels instead of two. Meanwhile the main form is not active,
+    // and it is activated again once the form hides. Without a shown main form it is a
+    // window of its own as usual.
+    void setinsidemain(bool inside);
     void setcolor(tcolor c);
     void setfont(const font& f);  // taken over by controls created later
     const font& getfont() const;

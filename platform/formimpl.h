@@ -40,6 +40,8 @@ struct form::impl {
     double zoom = 1;  // game pixels to the widget's logical pixels
     bool painted = false;  // the paint handler has run once
     bool keepspixels = true;  // otherwise no surface: the paint handler draws on the window
+    bool insidemain = false;  // shown as a child of the main form's window
+    QPointer<QWidget> focusbefore;  // what had the keys before such a form took them
     QPainter* target = nullptr;  // where draws land while such a form paints
 
     vcl::canvas::impl canvasstate;
@@ -66,6 +68,8 @@ struct form::impl {
     // onwindow (in game pixels, already clipped) for a form that keeps no pixels.
     void painthandler(QPainter* onwindow, const QRegion& region);
     void setzoom(double z);
+    bool shownover() const;  // a form inside this one's window is showing now
+    void showinsidemain(form& main);
 
     QRect area() const;  // the surface in game pixels
     QRect towidget(const QRect& game) const;

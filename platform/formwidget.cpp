@@ -97,7 +97,8 @@ bool formwidget::event(QEvent* e)
         f.paintnow();
         return true;
     }
-    if (e->type() == QEvent::WindowActivate && f.owner->onactivate) guarded(f.owner->onactivate);
+    // While a form inside this window shows, that one is the active form.
+    if (e->type() == QEvent::WindowActivate && f.owner->onactivate && !f.shownover()) guarded(f.owner->onactivate);
     return QWidget::event(e);
 }
 

@@ -19,6 +19,7 @@ TForm5::TForm5()
     self.setplacement(vcl::placement::maximised);
     // Painted whole by its handler, never drawn on directly: no full-screen copy of it.
     self.setkeepspixels(false);
+    self.setinsidemain(true);
     self.onpaint = [this] { FormPaint(); };
     self.onclick = [this] { self.close(); };
     self.onkeypress = [this](char) { self.close(); };

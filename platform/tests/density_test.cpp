@@ -4,6 +4,7 @@
 // trusted rather than the plain picture enlarged.
 #include "platform/bitmap.h"
 #include "platform/density.h"
+#include "platform/qtbridge.h"
 
 #include <gtest/gtest.h>
 
@@ -185,4 +186,34 @@ TEST(Density, CutoutKeepsTheSheetsDensity)
     EXPECT_EQ(second.pixel(1, 1), white);
     EXPECT_EQ(second.pixel(19, 19), 0x00FF00u);
     EXPECT_EQ(cutout(sheet, 0, 0, 20, 20).pixel(19, 19), 0x0000FFu);
+}
+
+// A card is a view of its sheet, not a copy: it outlives the sheet, and a change to it
+// (or to the sheet) leaves the other as it was.
+TEST(Density, CutoutSharesTheSheetsPixelsUntilOneChanges)
+{
+    bitmap card, other;
+    {
+        bitmap sheet = flat(60, 20, 0x0000FF);
+        sheet.fill(20, 0, 20, 20, 0x00FF00);
+        card = cutout(sheet, 20, 0, 20, 20);
+        other = cutout(sheet, 40, 0, 20, 20);
+        const uchar* first = sheet.d->image.constBits();
+        const uchar* last = first + sheet.d->image.sizeInBytes();
+        EXPECT_GE(card.d->image.constBits(), first);
+        EXPECT_LT(card.d->image.constBits(), last);
+        sheet.fill(0, 0, 60, 20, white);
+        EXPECT_EQ(card.pixel(0, 0), 0x00FF00u);
+    }
+    EXPECT_EQ(card.pixel(19, 19), 0x00FF00u);
+    EXPECT_EQ(card.width(), 20);
+    bitmap changed = card;
+    changed.fill(0, 0, 5, 5, black);
+    EXPECT_EQ(changed.pixel(0, 0), black);
+    EXPECT_EQ(card.pixel(0, 0), 0x00FF00u);
+    EXPECT_EQ(other.pixel(0, 0), 0x0000FFu);
+    // A square reaching outside the sheet is copied, the outside black.
+    const bitmap edge = cutout(flat(30, 20, 0x0000FF), 20, 0, 20, 20);
+    EXPECT_EQ(edge.pixel(5, 5), 0x0000FFu);
+    EXPECT_EQ(edge.pixel(15, 5), black);
 }

@@ -75,6 +75,36 @@ TEST(Modal, ClosedMessageBoxRepaintsWhatItCoveredAndReactivatesMain)
     EXPECT_TRUE(m.f.active());
 }
 
+// A splash drawn inside the main window has no window of its own; the keys and the
+// activation are its own while it shows. Once it hides, the main window repaints what it
+// covered and its activation handler runs once, as after a window of its own.
+TEST(Modal, FormInsideTheMainWindowHandsBackActivationAndRepaint)
+{
+    mainform m;
+    m.f.canvas().setbrush(red);
+    m.f.canvas().fillrect(rect{0, 0, 800, 800});
+    form splash;
+    splash.setinsidemain(true);
+    splash.setkeepspixels(false);
+    splash.setcolor(blue);
+    splash.show();
+    settle();
+    EXPECT_FALSE(splash.widget()->isWindow());
+    EXPECT_EQ(onscreen(m.f, 400, 400), blue);
+    EXPECT_FALSE(m.f.active());
+    EXPECT_TRUE(splash.active());
+    EXPECT_EQ(QApplication::focusWidget(), splash.widget());
+    const int activations = m.activations;
+
+    splash.hide();
+    waituntil([&] { return m.activations > activations && insurface(m.f, 400, 400) == green; });
+    settle();
+    EXPECT_EQ(m.activations, activations + 1);
+    EXPECT_TRUE(m.f.active());
+    EXPECT_EQ(onscreen(m.f, 400, 400), green);
+    EXPECT_NE(QApplication::focusWidget(), splash.widget());
+}
+
 // Only Yes acts on a question.
 TEST(Modal, ConfirmIsTrueOnlyForYes)
 {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Palix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# How a task bar sees the game under openbox: during the intro only one window of it is
+# How a task bar sees the game under openbox: during the intro it has one window, which is
 # listed, and the main window carries the game's icon and a class naming its menu entry.
 # identity.sh PALIX32 DATADIR DESKTOPFILE
 set -u
@@ -24,14 +24,15 @@ listed() {
 clients() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' | wc -l; }
 
 startgame "$palix"
-# The splash shows over the main window for three seconds: both are mapped now.
-for _ in $(seq 30); do [ "$(clients)" -ge 2 ] && break; sleep 0.1; done
-[ "$(clients)" -eq 2 ] || fail "expected the main window and the splash, openbox manages $(clients)"
-shown=$(listed)
-[ "$(wc -w <<<"$shown")" -eq 1 ] || fail "during the intro the window list holds: $shown"
-
 main=$(waitwindow Palix32) || fail "no main window"
-[ "$((shown))" = "$main" ] || fail "the window listed during the intro is $shown, not the main window $main"
+# The splash shows inside the main window for three seconds: openbox manages one window,
+# and it is the one listed.
+sleep 1
+pixel() { import -window root -crop 1x1+"$1"+"$2" txt:- | tail -n1 | grep -o '#[0-9A-F]*'; }
+[[ "$(pixel 10 10)" =~ ^#0+$ ]] || fail "no splash on screen: $(pixel 10 10) at (10, 10)"
+[ "$(clients)" -eq 1 ] || fail "during the intro openbox manages $(clients) windows"
+shown=$(listed)
+[ "$((shown))" = "$main" ] || fail "the window listed during the intro is '$shown', not the main window $main"
 
 # WM_CLASS(STRING) = "instance", "class": the class must name the menu entry.
 class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
