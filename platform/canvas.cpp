@@ -24,7 +24,7 @@ void drawon(form::impl& f, const QRect& area, F&& paint)
     }
     if (!f.keepspixels) f.owner->setkeepspixels(true);  // a direct draw must stay on screen
     {
-        QPainter p(&f.surface);
+        QPainter p(&f.pixels());
         if (f.painting) p.setClipRegion(f.paintregion);
         paint(p);
     }

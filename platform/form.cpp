@@ -89,6 +89,19 @@ void form::impl::resizesurface()
         owner->invalidate();
         return;
     }
+    // Until it first shows, a form keeps no pixels: the hidden dialogs take no memory at start.
+    if (surface.isNull() && !widget->isVisible()) return;
+    makesurface();
+}
+
+QImage& form::impl::pixels()
+{
+    if (surface.isNull() && keepspixels) makesurface();
+    return surface;
+}
+
+void form::impl::makesurface()
+{
     const double ratio = widget->devicePixelRatioF();
     const QSize device = devicesize();
     if (device == surface.size() && surface.devicePixelRatio() == ratio * zoom) return;
@@ -124,11 +137,11 @@ void form::impl::showinsidemain(form& main)
     if (widget->parentWidget() != host) widget->setParent(host, Qt::Widget);
     widget->setGeometry(host->rect());
     setzoom(main.d->zoom);
-    resizesurface();
     // The keys are this form's while it shows, as they would be for a window of its own.
     focusbefore = QApplication::focusWidget();
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->show();
+    resizesurface();
     widget->raise();
     widget->setFocus(Qt::OtherFocusReason);
 }
@@ -164,7 +177,7 @@ void form::impl::painthandler(QPainter* onwindow, const QRegion& region)
             onwindow->restore();
             return;
         }
-        QPainter p(&surface);
+        QPainter p(&pixels());
         p.setClipRegion(region);
         draw(p);
     };
@@ -317,6 +330,7 @@ void form::show()
     }
     if (fullscreen) d->widget->showFullScreen();
     else d->widget->show();
+    d->resizesurface();
     if (!wasvisible) invalidate();
 }
 
@@ -428,7 +442,7 @@ bitmap form::snapshot() const
 {
     bitmap b;
     if (d->keepspixels) {
-        b.d->image = d->surface;
+        b.d->image = d->pixels();
         return b;
     }
     // Painted afresh, as the window shows it.

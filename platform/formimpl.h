@@ -61,7 +61,9 @@ struct form::impl {
     void flush(const QRect& r);
     void paintnow();
     void drawgraphics(QPainter& p, const QRegion& region);
-    void resizesurface();  // to the widget's size and the screen's pixel ratio
+    void resizesurface();  // to the widget's size and the screen's pixel ratio, once shown
+    void makesurface();    // the same, shown or not
+    QImage& pixels();      // the surface, made now if the form has none yet
     double density() const;  // device pixels per game pixel
     QSize devicesize() const;  // the widget in device pixels
     // The paint handler and the graphic controls for region: into the surface, or by

@@ -12,13 +12,16 @@ namespace vcl {
 
 namespace {
 
-// Every size drawn for the icon theme, built into the program: Qt's theme lookup offers
-// only some of the installed sizes to the window manager.
+// The sizes drawn for the icon theme up to 128, built into the program: Qt's theme lookup
+// offers only some of the installed sizes to the window manager. Task bars and switchers
+// take 16 to 64 (128 on a screen at 200 %); a larger one would cost more at every start to
+// decode and hand over than all the others, while desktops find the theme's own by the
+// desktop file.
 QIcon gameicon()
 {
     initicons();
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 22, 24, 32, 48, 64, 128})
         icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -72,17 +72,19 @@ int inkwidth(const QFont& f, const QString& text)
 QFont narrowedtofit(QFont f, const QString& text, int room)
 {
     if (room <= 0 || text.isEmpty() || inkwidth(f, text) <= room) return f;
-    // Condensed: the largest stretch that fits, found by halving.
+    // Condensed: the largest stretch that fits. The width follows the stretch nearly in
+    // proportion, so the search starts there and usually ends a step or two away (each
+    // stretch tried loads a font of its own).
     QFont condensed = f;
-    condensed.setStretch(50);
-    if (inkwidth(condensed, text) <= room) {
-        int fits = 50, cut = 100;
-        while (cut - fits > 1) {
-            const int mid = (fits + cut) / 2;
-            condensed.setStretch(mid);
-            (inkwidth(condensed, text) <= room ? fits : cut) = mid;
-        }
-        condensed.setStretch(fits);
+    const auto fitsat = [&](int stretch) {
+        condensed.setStretch(stretch);
+        return inkwidth(condensed, text) <= room;
+    };
+    if (fitsat(50)) {
+        int stretch = std::clamp(100 * room / std::max(1, inkwidth(f, text)), 50, 99);
+        while (stretch > 50 && !fitsat(stretch)) --stretch;
+        while (stretch < 99 && fitsat(stretch + 1)) ++stretch;
+        condensed.setStretch(stretch);
         return condensed;
     }
     QFont narrow = f;

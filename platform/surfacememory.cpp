@@ -25,7 +25,9 @@ QImage newsurface(const QSize& device)
     const std::size_t rounded = (bytes + hugepage - 1) / hugepage * hugepage;
     void* memory = std::aligned_alloc(hugepage, rounded);
     if (!memory) return QImage(device, QImage::Format_RGB32);
-    madvise(memory, rounded, MADV_HUGEPAGE);  // a hint only: ordinary pages if refused
+    // A hint only (ordinary pages if refused), and for whole huge pages: the tail stays in
+    // ordinary pages, so that nothing past the picture's end becomes resident.
+    madvise(memory, bytes / hugepage * hugepage, MADV_HUGEPAGE);
     return QImage(static_cast<uchar*>(memory), device.width(), device.height(), line, QImage::Format_RGB32,
                   freesurface, memory);
 }

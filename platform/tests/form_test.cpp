@@ -102,8 +102,9 @@ TEST(Form, FormWithoutPaintHandlerFillsWithItsColour)
     f.setplacement(placement::topleft);
     f.setcolor(0x808040);
     f.show();
-    waituntil([&] { return insurface(f, 25, 25) == 0x808040; });
+    waituntil([&] { return onscreen(f, 25, 25) == 0x808040; });
     EXPECT_EQ(onscreen(f, 25, 25), 0x808040u);
+    EXPECT_EQ(insurface(f, 25, 25), 0x808040u);
 }
 
 // The signature picture is drawn without its bottom-left colour, so the background shows through.
