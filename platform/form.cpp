@@ -22,15 +22,16 @@ namespace vcl {
 namespace {
 
 // For start-up timings: with PALIX_EXIT_AT_FIRST_FRAME=all the process ends as soon as
-// every shown form has painted once, its frame flushed to the window system; with any
-// other value at the first form's first frame.
+// every shown form has painted once, its frame flushed to the window system (a form
+// wholly under another inside its window shows that one's frame); with any other value at
+// the first form's first frame.
 void endafterfirstframe()
 {
     static const QByteArray wanted = qgetenv("PALIX_EXIT_AT_FIRST_FRAME");
     if (wanted.isEmpty()) return;
     for (QWidget* w : QApplication::allWidgets()) {
         auto* f = dynamic_cast<formwidget*>(w);
-        if (wanted == "all" && f && f->isVisible() && !f->owner().painted) return;
+        if (wanted == "all" && f && f->isVisible() && !f->owner().painted && !f->owner().coveredwhole()) return;
     }
     QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
 }
@@ -110,7 +111,9 @@ void form::impl::makesurface()
     grown.fill(qcolour(colour));
     if (!surface.isNull()) QPainter(&grown).drawImage(0, 0, surface);
     surface = grown;
-    owner->invalidate();
+    // Made by the paint handler's first draw: what it is painting now needs no second paint.
+    const QRegion rest = painting ? QRegion(area()) - paintregion : QRegion(area());
+    for (const QRect& r : rest) owner->invalidate(rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
 }
 
 void form::impl::setzoom(double z)
@@ -126,6 +129,16 @@ bool form::impl::shownover() const
 {
     for (const QObject* c : widget->children()) {
         if (const auto* f = qobject_cast<const QWidget*>(c); f && f->isVisible() && dynamic_cast<const formwidget*>(f))
+            return true;
+    }
+    return false;
+}
+
+bool form::impl::coveredwhole() const
+{
+    for (const QObject* c : widget->children()) {
+        const auto* w = qobject_cast<const QWidget*>(c);
+        if (w && w->isVisible() && dynamic_cast<const formwidget*>(w) && w->geometry().contains(widget->rect()))
             return true;
     }
     return false;
@@ -156,6 +169,9 @@ void form::impl::drawgraphics(QPainter& p, const QRegion& region)
 void form::impl::paintnow()
 {
     if (invalid.isEmpty()) return;
+    // Wholly under a form inside its window (the splash) nothing of it can be seen: the
+    // paint waits, its region kept, until that form goes.
+    if (coveredwhole()) return;
     const QRegion region = invalid & area();
     invalid = QRegion();
     if (!widget->isVisible() || app::ending() || region.isEmpty()) return;
@@ -330,7 +346,6 @@ void form::show()
     }
     if (fullscreen) d->widget->showFullScreen();
     else d->widget->show();
-    d->resizesurface();
     if (!wasvisible) invalidate();
 }
 
@@ -350,6 +365,9 @@ void form::hide()
     d->widget->hide();
     if (d->modalloop) d->modalloop->quit();
     if (main != this) windowclosed(covered);
+    // The main form has not painted while it was covered: its scene goes on screen now,
+    // before the window shows a frame of its bare colour where this form was.
+    if (inside && main && main->d->surface.isNull()) main->update();
     if (mainstaysactive) {
         QPointer<QWidget> w = main->widget();
         QMetaObject::invokeMethod(

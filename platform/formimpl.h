@@ -71,6 +71,7 @@ struct form::impl {
     void painthandler(QPainter* onwindow, const QRegion& region);
     void setzoom(double z);
     bool shownover() const;  // a form inside this one's window is showing now
+    bool coveredwhole() const;  // and it covers all of this one
     void showinsidemain(form& main);
 
     QRect area() const;  // the surface in game pixels

@@ -105,6 +105,30 @@ TEST(Modal, FormInsideTheMainWindowHandsBackActivationAndRepaint)
     EXPECT_NE(QApplication::focusWidget(), splash.widget());
 }
 
+// Wholly under such a form the main window's paint handler waits; its scene is on screen
+// the moment the form goes, and is painted once.
+TEST(Modal, MainFormUnderAFormInsideItPaintsOnlyOnceUncovered)
+{
+    paintedform m(green, 800, 800);
+    app::setmainform(m.f);
+    m.f.show();
+    form splash;
+    splash.setinsidemain(true);
+    splash.setkeepspixels(false);
+    splash.setcolor(blue);
+    splash.show();
+    settle();
+    EXPECT_EQ(m.paints, 0);
+    EXPECT_EQ(onscreen(m.f, 400, 400), blue);
+
+    splash.hide();
+    EXPECT_EQ(m.paints, 1);
+    EXPECT_EQ(onscreen(m.f, 400, 400), green);  // no event handled in between
+    settle();
+    EXPECT_EQ(m.paints, 1);
+    EXPECT_EQ(onscreen(m.f, 400, 400), green);
+}
+
 // Only Yes acts on a question.
 TEST(Modal, ConfirmIsTrueOnlyForYes)
 {
