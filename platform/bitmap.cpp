@@ -4,6 +4,8 @@
 #include "platform/qtbridge.h"
 #include "platform/files.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 #include <cstdint>
@@ -93,13 +95,29 @@ bitmap frombmp(const std::vector<unsigned char>& bytes, const std::string& name)
     case bmpcheck::damaged: throw loaderror("The picture file " + name + " is damaged");
     case bmpcheck::ok: break;
     }
-    QImage image;
-    if (!image.loadFromData(bytes.data(), int(bytes.size()), "BMP") || image.isNull())
-        throw loaderror("The picture file " + name + " is damaged");
+    const QImage image = readbuiltin(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), "bmp");
+    if (image.isNull()) throw loaderror("The picture file " + name + " is damaged");
     return fromimage(image);
 }
 
 }  // namespace
+
+QImage readbuiltin(const QByteArray& bytes, const char* format)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QImage readbuiltin(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QImage drawable(const bitmap& b)
 {
@@ -210,7 +228,8 @@ bitmap loadresource(const std::string& name)
 {
     static const bool ready = (initresources(), true);
     (void)ready;
-    QImage image(QString::fromStdString(":/" + name));
+    const std::string format = name.substr(name.rfind('.') + 1);
+    const QImage image = readbuiltin(QString::fromStdString(":/" + name), format.c_str());
     if (image.isNull()) throw loaderror("The picture file " + name + " is damaged");
     return fromimage(image);
 }

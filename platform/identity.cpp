@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/identity.h"
+#include "platform/qtbridge.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 // Outside any namespace, as Qt's macro wants: the built-in icons live in a static library.
 static void initicons() { Q_INIT_RESOURCE(icons); }
@@ -22,7 +24,7 @@ QIcon gameicon()
     initicons();
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128})
-        icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readbuiltin(QString(":/icons/%1.png").arg(size), "png")));
     return icon;
 }
 

@@ -41,6 +41,11 @@ QFont narrowedtofit(QFont f, const QString& text, int room);
 // block the start); throws loaderror("Cannot open file ...").
 std::vector<unsigned char> picturebytes(const std::string& path);
 
+// A picture in one of Qt's own formats ("bmp", "png"), read by that format alone: guessing
+// it would load every image plugin installed, at a cost of milliseconds at start-up.
+QImage readbuiltin(const QByteArray& bytes, const char* format);
+QImage readbuiltin(const QString& path, const char* format);
+
 // What a draw puts down: the picture itself, or with its key colour cleared to alpha 0.
 QImage drawable(const bitmap& b);
 
