@@ -4,6 +4,7 @@
 #include "game/gamestate.h"
 #include "platform/app.h"
 #include "platform/cmdline.h"
+#include "platform/density.h"
 #include "platform/identity.h"
 #include "platform/zoom.h"
 #include "scores/choselev.h"
@@ -11,6 +12,7 @@
 #include "scores/Unit3.h"
 #include "window/intro.h"
 #include "window/palix.h"
+#include "window/pictures.h"
 
 int main(int argc, char** argv)
 {
@@ -20,12 +22,14 @@ int main(int argc, char** argv)
     // still end the program through the main window's close handler.
     vcl::app::closeonsignals();
     vcl::cmdline::parse();
+    // The picture files decode while the windows are made.
+    startedpictures pictures = startloadingpictures(vcl::screendensity());
     vcl::setidentity();
     vcl::zoom::start({argv, argv + argc});
     vcl::app::settitle("Palix 3 for Windows");
 
     // The main window comes first: closing it ends the program.
-    new TForm1;
+    new TForm1(std::move(pictures));
     vcl::app::setmainform(Form1->self);
     createForm2();
     createForm3();

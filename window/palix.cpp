@@ -62,7 +62,9 @@ void statuslabel(vcl::statictext& t, int left, int top, int width, int height, c
 
 }  // namespace
 
-TForm1::TForm1()
+TForm1::TForm1() : TForm1(startedpictures{}) {}
+
+TForm1::TForm1(startedpictures started) : early(std::move(started))
 {
     Form1 = this;
     design();
@@ -212,7 +214,7 @@ void TForm1::FormCreate()
 
     if (game.firstload) {
         try {
-            pictures = loadpictures(vcl::screendensity());
+            pictures = early.files[0].valid() ? loadpictures(early) : loadpictures(vcl::screendensity());
         } catch (const vcl::loaderror& e) {
             // A damaged picture fails the start like a missing one, before "scores" is touched.
             game.startfail = true;

@@ -15,6 +15,8 @@
 
 struct TForm1 final : gamewindow {
     TForm1();  // lays out the window, runs FormCreate and shows it
+    // The same with the picture files already being decoded (startloadingpictures).
+    explicit TForm1(startedpictures started);
 
     vcl::form self;
     // Created in this order, which is also the order the graphic ones are drawn in.
@@ -28,6 +30,7 @@ struct TForm1 final : gamewindow {
     vcl::timer Timer1, Timer2;
 
     pictureset pictures;
+    startedpictures early;  // taken by FormCreate, if started before it
     vcl::bitmap ozupicture;
     std::string failure;  // why the start-up check failed, when a picture could not be used
 

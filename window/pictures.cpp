@@ -5,7 +5,9 @@
 #include "platform/density.h"
 
 #include <functional>
+#include <exception>
 #include <future>
+#include <memory>
 #include <string>
 
 namespace {
@@ -32,12 +34,6 @@ vcl::bitmap cut(const vcl::bitmap& sheet, int sx, int sy)
     return vcl::cutout(sheet, sx, sy, cardsize, cardsize);
 }
 
-// A plain picture and its sharper version for the screen's density.
-vcl::bitmap sharp(vcl::bitmap (*load)(const std::string&), const std::string& name, int density)
-{
-    return vcl::atdensity(load(name), name, density);
-}
-
 vcl::bitmap gridsheet(const std::string& name) { return loadsheet(name, 6, 4); }
 vcl::bitmap lastsheet(const std::string& name) { return loadsheet(name, 3, 1); }
 
@@ -56,31 +52,76 @@ void cutgrid(const vcl::bitmap& sheet, pictureset& set, int first)
     }
 }
 
+using loader = vcl::bitmap (*)(const std::string&);
+struct picturefile {
+    loader load;
+    const char* name;
+};
+// In the order the files were always checked: a failure names the first bad one.
+constexpr std::array<picturefile, 5> files{{{loadback, "kal.bmp"},
+                                            {loadback, "kal2.bmp"},
+                                            {gridsheet, "mm.jpg"},
+                                            {gridsheet, "mm2.jpg"},
+                                            {lastsheet, "mm3.jpg"}}};
+
+// A plain picture and its sharper version for the screen's density.
+vcl::bitmap sharp(const picturefile& file, int density)
+{
+    return vcl::atdensity(file.load(file.name), file.name, density);
+}
+
 }  // namespace
+
+startedpictures startloadingpictures(int density)
+{
+    startedpictures started;
+    started.density = density;
+    if (density > 1) {
+        // Sharper pictures take four or nine times as long: a thread for each file.
+        for (std::size_t i = 0; i < files.size(); ++i)
+            started.files[i] = std::async(std::launch::async, sharp, files[i], density);
+        return started;
+    }
+    // Plain ones take a few milliseconds: one thread for the lot, in order. Beside the
+    // thread making the windows, more would only contend for the same cores.
+    auto all = std::make_shared<std::array<std::promise<vcl::bitmap>, files.size()>>();
+    for (std::size_t i = 0; i < files.size(); ++i) started.files[i] = (*all)[i].get_future();
+    started.files.back() = std::async(std::launch::async, [all] {
+        for (std::size_t i = 0; i + 1 < files.size(); ++i) {
+            try {
+                (*all)[i].set_value(files[i].load(files[i].name));
+            } catch (...) {
+                (*all)[i].set_exception(std::current_exception());
+            }
+        }
+        return files.back().load(files.back().name);
+    });
+    return started;
+}
 
 pictureset loadpictures(int density)
 {
-    // Plain pictures decode in a few milliseconds: one at a time, each sheet released before
-    // the next is decoded. Sharper ones take four or nine times that, so each file is decoded
-    // with its sharper version on a thread of its own; the results are taken in the order the
-    // plain files were always checked, so a failure names the same file as before.
+    // Nothing started before: sharper pictures are decoded on threads of their own now,
+    // plain ones one by one as they are taken.
+    startedpictures started;
+    started.density = density;
     const auto launch = density > 1 ? std::launch::async : std::launch::deferred;
-    const auto start = [&](vcl::bitmap (*load)(const std::string&), const char* name) {
-        return std::async(launch, sharp, load, std::string(name), density);
-    };
-    auto back = start(loadback, "kal.bmp");
-    auto backhi = start(loadback, "kal2.bmp");
-    auto sheet1 = start(gridsheet, "mm.jpg");
-    auto sheet2 = start(gridsheet, "mm2.jpg");
-    auto sheet3 = start(lastsheet, "mm3.jpg");
+    for (std::size_t i = 0; i < files.size(); ++i) started.files[i] = std::async(launch, sharp, files[i], density);
+    return loadpictures(started);
+}
 
+pictureset loadpictures(startedpictures& started)
+{
+    // Taken in the order the files were always checked, so a failure names the same file
+    // as before.
+    auto& taken = started.files;
     pictureset set;
-    set.back = back.get();
-    set.backhi = backhi.get();
-    cutgrid(sheet1.get(), set, 1);
-    cutgrid(sheet2.get(), set, 25);
+    set.back = taken[0].get();
+    set.backhi = taken[1].get();
+    cutgrid(taken[2].get(), set, 1);
+    cutgrid(taken[3].get(), set, 25);
     {
-        vcl::bitmap sheet = sheet3.get();
+        vcl::bitmap sheet = taken[4].get();
         set.pics[49] = cut(sheet, 0, 0);
         set.pics[50] = cut(sheet, cardsize, 0);
         set.bgtile = cut(sheet, 2 * cardsize, 0);

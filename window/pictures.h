@@ -7,6 +7,7 @@
 #include "platform/bitmap.h"
 
 #include <array>
+#include <future>
 
 inline constexpr int cardsize = 130;
 
@@ -15,9 +16,21 @@ struct pictureset {
     vcl::bitmap back, backhi, bgtile;
 };
 
+// The five picture files ("kal.bmp", "kal2.bmp", "mm.jpg", "mm2.jpg", "mm3.jpg") at a
+// density, decoding or to be decoded.
+struct startedpictures {
+    std::array<std::future<vcl::bitmap>, 5> files;
+    int density = 1;
+};
+
+// Starts decoding the files now, on threads of their own, while the program goes on making
+// its windows; loadpictures takes them from there.
+startedpictures startloadingpictures(int density);
+
 // Loads "kal.bmp", "kal2.bmp" and cuts "mm.jpg", "mm2.jpg", "mm3.jpg". A file that cannot
 // be decoded, a sheet smaller than its grid or a back of another size throws
 // vcl::loaderror with a text that names the file. At a density of 2 or 3 every picture comes
 // at that many times the pixels (see vcl::atdensity), at the same logical sizes; only these
 // plain files are checked, a missing or unusable sharper one never fails the start.
 pictureset loadpictures(int density = 1);
+pictureset loadpictures(startedpictures& started);

@@ -98,8 +98,17 @@ int main(int argc, char** argv)
     const int runs = std::max(1, std::atoi(argv[2]));
     std::vector<double> gamewall, gamecpu, emptywall, emptycpu;
     for (int i = 0; i < runs; ++i) {
-        // Alternating, so that a busy moment of the machine weighs on both alike.
-        const sample g = tofirstframe(game, folder), e = tofirstframe(yardstick, folder);
+        // Alternating, so that a busy moment of the machine weighs on both alike, and each
+        // first in turn: the second of a pair starts while the display still tidies up
+        // after the first (measured: the same program against itself, 7 % slower second).
+        sample g, e;
+        if (i % 2 == 0) {
+            g = tofirstframe(game, folder);
+            e = tofirstframe(yardstick, folder);
+        } else {
+            e = tofirstframe(yardstick, folder);
+            g = tofirstframe(game, folder);
+        }
         gamewall.push_back(g.wallms);
         gamecpu.push_back(g.cpums);
         emptywall.push_back(e.wallms);

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 using namespace palixtest;
 
@@ -23,19 +24,31 @@ void expectsquare(const vcl::bitmap& b, vcl::tcolor colour, const std::string& w
         EXPECT_TRUE(near(b.pixel(x, y), colour)) << what << " at " << x << "," << y;
 }
 
+// The pictures loaded when the window is made, and the same decoded on a thread from before.
+const std::pair<const char*, pictureset (*)()> loads[] = {
+    {"loaded", [] { return loadpictures(); }},
+    {"started early", [] {
+         startedpictures started = startloadingpictures(1);
+         return loadpictures(started);
+     }},
+};
+
 }  // namespace
 
 // Every card face and the tile come from their own square of the right sheet.
 TEST(pictures, fiftyFacesAndTheTileAreCutFromTheirSquares)
 {
-    gamefolder folder;
-    folder.writepictures();
-    pictureset set = loadpictures();
-    for (int k = 1; k <= 50; ++k)
-        expectsquare(set.pics[k], squarecolour(k), "picture " + std::to_string(k));
-    expectsquare(set.bgtile, squarecolour(51), "tile");
-    expectsquare(set.back, backcolour, "back");
-    expectsquare(set.backhi, backhicolour, "highlighted back");
+    for (const auto& [how, load] : loads) {
+        SCOPED_TRACE(how);
+        gamefolder folder;
+        folder.writepictures();
+        pictureset set = load();
+        for (int k = 1; k <= 50; ++k)
+            expectsquare(set.pics[k], squarecolour(k), "picture " + std::to_string(k));
+        expectsquare(set.bgtile, squarecolour(51), "tile");
+        expectsquare(set.back, backcolour, "back");
+        expectsquare(set.backhi, backhicolour, "highlighted back");
+    }
 }
 
 // A picture file that opens but cannot be used stops the start with a text naming it.
@@ -53,15 +66,19 @@ TEST(pictures, unusableFilesAreRefusedByName)
         {"kal.bmp", [] { vcl::savebmp(flat(100, backcolour), "kal.bmp"); }},
         {"kal2.bmp", [] { std::ofstream("kal2.bmp") << "BM"; }},
     };
-    for (const spoil& c : cases) {
-        gamefolder folder;
-        folder.writepictures();
-        c.damage();
-        try {
-            loadpictures();
-            ADD_FAILURE() << c.file << " was accepted";
-        } catch (const vcl::loaderror& e) {
-            EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+    for (const auto& [how, load] : loads) {
+        for (const spoil& c : cases) {
+            gamefolder folder;
+            folder.writepictures();
+            c.damage();
+            // A later file spoilt too: the first one in the order of the checks is named.
+            if (std::string(c.file) != "mm3.jpg") std::ofstream("mm3.jpg") << "not a picture either";
+            try {
+                load();
+                ADD_FAILURE() << c.file << " was accepted, " << how;
+            } catch (const vcl::loaderror& e) {
+                EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what() << ", " << how;
+            }
         }
     }
 }
