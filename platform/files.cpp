@@ -81,10 +81,13 @@ std::vector<unsigned char> readbytes(const std::string& name)
         errno = ENXIO;
         throw systemerror();
     }
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[4096];
+    // Read straight into memory of the file's size (one more byte shows whether it grew
+    // meanwhile): growing a buffer chunk by chunk cost more than the reading itself.
+    std::vector<unsigned char> bytes(std::size_t(st.st_size) + 1);
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -93,9 +96,10 @@ std::vector<unsigned char> readbytes(const std::string& name)
             errno = saved;
             throw systemerror();
         }
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        filled += std::size_t(n);
     }
     ::close(fd);
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -46,6 +46,17 @@ std::vector<unsigned char> bytesof(const std::string& s) { return {s.begin(), s.
 
 }  // namespace
 
+// A picture file is read whole, whatever its size.
+TEST(Files, ReadbytesReadsTheWholeFile)
+{
+    tempfolder tmp;
+    for (std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 300000u}) {
+        std::string content(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) content[i] = char(i * 7 + i / 251);
+        EXPECT_EQ(contentof(tmp.file("f", content)), content) << size << " bytes";
+    }
+}
+
 // The start-up check rests on fexist: only a regular file that may be read and written passes.
 TEST(Files, FexistAcceptsOnlyWritableRegularFiles)
 {
