@@ -47,6 +47,19 @@ struct mainform : paintedform {
     }
 };
 
+// A form shown inside the main window, all blue, as the splash is.
+struct insideform {
+    form f;
+    insideform()
+    {
+        f.setinsidemain(true);
+        f.setkeepspixels(false);
+        f.setcolor(blue);
+        f.show();
+        settle();
+    }
+};
+
 }  // namespace
 
 // When a box goes away the game repaints what it covered (and nothing else), and the main
@@ -83,12 +96,8 @@ TEST(Modal, FormInsideTheMainWindowHandsBackActivationAndRepaint)
     mainform m;
     m.f.canvas().setbrush(red);
     m.f.canvas().fillrect(rect{0, 0, 800, 800});
-    form splash;
-    splash.setinsidemain(true);
-    splash.setkeepspixels(false);
-    splash.setcolor(blue);
-    splash.show();
-    settle();
+    insideform inside;
+    form& splash = inside.f;
     EXPECT_FALSE(splash.widget()->isWindow());
     EXPECT_EQ(onscreen(m.f, 400, 400), blue);
     EXPECT_FALSE(m.f.active());
@@ -112,12 +121,8 @@ TEST(Modal, MainFormUnderAFormInsideItPaintsOnlyOnceUncovered)
     paintedform m(green, 800, 800);
     app::setmainform(m.f);
     m.f.show();
-    form splash;
-    splash.setinsidemain(true);
-    splash.setkeepspixels(false);
-    splash.setcolor(blue);
-    splash.show();
-    settle();
+    insideform inside;
+    form& splash = inside.f;
     EXPECT_EQ(m.paints, 0);
     EXPECT_EQ(onscreen(m.f, 400, 400), blue);
 
