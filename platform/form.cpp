@@ -125,23 +125,19 @@ void form::impl::setzoom(double z)
     resizesurface();
 }
 
-bool form::impl::shownover() const
+const QWidget* form::impl::shownover() const
 {
     for (const QObject* c : widget->children()) {
-        if (const auto* f = qobject_cast<const QWidget*>(c); f && f->isVisible() && dynamic_cast<const formwidget*>(f))
-            return true;
+        const auto* w = qobject_cast<const QWidget*>(c);
+        if (w && w->isVisible() && dynamic_cast<const formwidget*>(w)) return w;
     }
-    return false;
+    return nullptr;
 }
 
 bool form::impl::coveredwhole() const
 {
-    for (const QObject* c : widget->children()) {
-        const auto* w = qobject_cast<const QWidget*>(c);
-        if (w && w->isVisible() && dynamic_cast<const formwidget*>(w) && w->geometry().contains(widget->rect()))
-            return true;
-    }
-    return false;
+    const QWidget* over = shownover();
+    return over && over->geometry().contains(widget->rect());
 }
 
 void form::impl::showinsidemain(form& main)
@@ -349,6 +345,23 @@ void form::show()
     if (!wasvisible) invalidate();
 }
 
+namespace {
+
+// The activation the window system gives a window a moment after a window over it goes.
+void activatelater(form& f)
+{
+    QPointer<QWidget> w = f.widget();
+    QMetaObject::invokeMethod(
+        w, [w] {
+            auto* shown = dynamic_cast<formwidget*>(w.data());
+            if (!shown || !shown->isActiveWindow() || shown->owner().shownover()) return;
+            if (shown->owner().owner->onactivate) guarded(shown->owner().owner->onactivate);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
 void form::hide()
 {
     if (!d->widget->isVisible()) return;
@@ -368,16 +381,7 @@ void form::hide()
     // The main form has not painted while it was covered: its scene goes on screen now,
     // before the window shows a frame of its bare colour where this form was.
     if (inside && main && main->d->surface.isNull()) main->update();
-    if (mainstaysactive) {
-        QPointer<QWidget> w = main->widget();
-        QMetaObject::invokeMethod(
-            w, [w] {
-                auto* f = dynamic_cast<formwidget*>(w.data());
-                if (f && f->isActiveWindow() && !f->owner().shownover() && f->owner().owner->onactivate)
-                    guarded(f->owner().owner->onactivate);
-            },
-            Qt::QueuedConnection);
-    }
+    if (mainstaysactive) activatelater(*main);
 }
 
 void form::close()

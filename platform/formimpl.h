@@ -70,8 +70,8 @@ struct form::impl {
     // onwindow (in game pixels, already clipped) for a form that keeps no pixels.
     void painthandler(QPainter* onwindow, const QRegion& region);
     void setzoom(double z);
-    bool shownover() const;  // a form inside this one's window is showing now
-    bool coveredwhole() const;  // and it covers all of this one
+    const QWidget* shownover() const;  // a form shown inside this one's window now, if any
+    bool coveredwhole() const;  // such a form covers all of this one
     void showinsidemain(form& main);
 
     QRect area() const;  // the surface in game pixels
