@@ -380,7 +380,7 @@ void form::hide()
     if (main != this) windowclosed(covered);
     // The main form has not painted while it was covered: its scene goes on screen now,
     // before the window shows a frame of its bare colour where this form was.
-    if (inside && main && main->d->surface.isNull()) main->update();
+    if (inside && main && !main->d->painted) main->update();
     if (mainstaysactive) activatelater(*main);
 }
 
