@@ -191,8 +191,13 @@ bool TForm1::startupcheck()
 void TForm1::FormCreate()
 {
     game.startfail = !startupcheck();
-    if (game.startfail)
+    if (game.startfail) {
+        // The program ends after its message: no decoding may still run then.
+        for (auto& file : early.files)
+            if (file.valid())
+                file.wait();
         return;
+    }
 
     game.logobounce = true;
     game.demofirst = true;
