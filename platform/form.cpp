@@ -150,7 +150,6 @@ void form::impl::showinsidemain(form& main)
     focusbefore = QApplication::focusWidget();
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->show();
-    resizesurface();
     widget->raise();
     widget->setFocus(Qt::OtherFocusReason);
 }

@@ -5,6 +5,7 @@
 #include "platform/bitmap.h"
 #include "platform/density.h"
 #include "platform/qtbridge.h"
+#include "scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using namespace vcl;
+using palixtest::workingfolder;
 
 namespace {
 
@@ -45,22 +47,6 @@ bitmap checker(int side)
         for (int x = (y % 2); x < side; x += 2) b.fill(x, y, 1, 1, white);
     return b;
 }
-
-struct scratchfolder {
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::path path;
-    scratchfolder()
-    {
-        char name[] = "/tmp/palix-density-XXXXXX";
-        path = ::mkdtemp(name);
-        std::filesystem::current_path(path);
-    }
-    ~scratchfolder()
-    {
-        std::filesystem::current_path(old);
-        std::filesystem::remove_all(path);
-    }
-};
 
 void cutshort(const std::string& name, int bytes)
 {
@@ -91,7 +77,7 @@ TEST(Density, NamesFollowQtsConvention)
 // bitmap keeps the plain picture's logical size and carries its density.
 TEST(Density, WholeMatchingFileIsUsed)
 {
-    scratchfolder folder;
+    workingfolder folder;
     savebmp(flat(20, 20, grey), "p.bmp");
     savebmp(checker(40), "p@2x.bmp");
     const bitmap sharp = atdensity(loadbmp("p.bmp"), "p.bmp", 2);
@@ -128,7 +114,7 @@ TEST(Density, UnusableFileFallsBackToThePlainPictureEnlarged)
         {"another JPEG", "p.jpg", [] { savejpeg(flat(40, 40, 0x0000FF), "p@2x.jpg", 95); }},
     };
     for (const spoil& c : cases) {
-        scratchfolder folder;
+        workingfolder folder;
         const std::string name = c.name;
         const bool jpeg = name.ends_with(".jpg");
         if (jpeg) {
@@ -153,7 +139,7 @@ TEST(Density, UnusableFileFallsBackToThePlainPictureEnlarged)
 // key with the mark into colours that would then show as a fringe.
 TEST(Density, KeyedPictureIsEnlargedPixelByPixel)
 {
-    scratchfolder folder;
+    workingfolder folder;
     bitmap mark = flat(10, 10, 0xFF00FF);
     mark.fill(3, 3, 4, 4, 0x00FFFF);
     mark.settransparent(true);
@@ -170,7 +156,7 @@ TEST(Density, KeyedPictureIsEnlargedPixelByPixel)
 // Cards are cut from a sheet in the sheet's logical coordinates, at the sheet's density.
 TEST(Density, CutoutKeepsTheSheetsDensity)
 {
-    scratchfolder folder;
+    workingfolder folder;
     bitmap plain = flat(40, 20, 0x0000FF);
     plain.fill(20, 0, 20, 20, 0x00FF00);
     savebmp(plain, "s.bmp");

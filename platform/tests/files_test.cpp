@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files.h"
+#include "scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct tempfolder {
-    fs::path path;
-    tempfolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "palix-files-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~tempfolder()
-    {
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(path);
-    }
-    std::string file(const std::string& name, const std::string& content) const
-    {
-        const auto p = path / name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p.string();
-    }
-};
+// A file in the folder with the given content; its path.
+std::string writefile(const palixtest::scratchfolder& tmp, const std::string& name, const std::string& content)
+{
+    std::ofstream(tmp.path(name), std::ios::binary) << content;
+    return tmp.path(name);
+}
 
 std::string contentof(const std::string& name)
 {
@@ -49,22 +37,22 @@ std::vector<unsigned char> bytesof(const std::string& s) { return {s.begin(), s.
 // A picture file is read whole, whatever its size.
 TEST(Files, ReadbytesReadsTheWholeFile)
 {
-    tempfolder tmp;
+    palixtest::scratchfolder tmp;
     for (std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 300000u}) {
         std::string content(size, '\0');
         for (std::size_t i = 0; i < size; ++i) content[i] = char(i * 7 + i / 251);
-        EXPECT_EQ(contentof(tmp.file("f", content)), content) << size << " bytes";
+        EXPECT_EQ(contentof(writefile(tmp, "f", content)), content) << size << " bytes";
     }
 }
 
 // The start-up check rests on fexist: only a regular file that may be read and written passes.
 TEST(Files, FexistAcceptsOnlyWritableRegularFiles)
 {
-    tempfolder tmp;
-    const auto writable = tmp.file("kal.bmp", "x");
-    const auto readonly = tmp.file("mm3.jpg", "x");
+    palixtest::scratchfolder tmp;
+    const auto writable = writefile(tmp, "kal.bmp", "x");
+    const auto readonly = writefile(tmp, "mm3.jpg", "x");
     fs::permissions(readonly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::create_directory(tmp.path / "folder");
+    fs::create_directory(tmp.folder / "folder");
 
     struct row {
         std::string name;
@@ -74,8 +62,8 @@ TEST(Files, FexistAcceptsOnlyWritableRegularFiles)
         {writable, true},
         {"", false},
         {readonly, false},
-        {(tmp.path / "folder").string(), false},
-        {(tmp.path / "missing").string(), false},
+        {(tmp.folder / "folder").string(), false},
+        {(tmp.folder / "missing").string(), false},
     };
     for (const auto& r : rows) EXPECT_EQ(vcl::fexist(r.name), r.expected) << r.name;
 }
@@ -83,21 +71,21 @@ TEST(Files, FexistAcceptsOnlyWritableRegularFiles)
 // A successful save replaces the whole content and leaves no temporary file behind.
 TEST(Files, WriteAtomicallyReplacesTheFile)
 {
-    tempfolder tmp;
-    const auto scores = tmp.file("scores", "an old and longer table");
+    palixtest::scratchfolder tmp;
+    const auto scores = writefile(tmp, "scores", "an old and longer table");
     vcl::writeatomically(scores, bytesof("new"));
     EXPECT_EQ(contentof(scores), "new");
-    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.folder), fs::directory_iterator()), 1);
 }
 
 // A player's own arrangement survives a save: the file's permissions, and a link to a file
 // kept elsewhere (the link stays, the file it points to gets the new table).
 TEST(Files, WriteAtomicallyKeepsPermissionsAndLinks)
 {
-    tempfolder tmp;
-    const auto kept = tmp.file("kept", "old");
+    palixtest::scratchfolder tmp;
+    const auto kept = writefile(tmp, "kept", "old");
     ::chmod(kept.c_str(), 0640);
-    const auto link = (tmp.path / "scores").string();
+    const auto link = (tmp.folder / "scores").string();
     fs::create_symlink(kept, link);
     vcl::writeatomically(link, bytesof("new"));
     EXPECT_TRUE(fs::is_symlink(link));
@@ -110,10 +98,10 @@ TEST(Files, WriteAtomicallyKeepsPermissionsAndLinks)
 // A save that cannot create its temporary file must throw and keep the old table intact.
 TEST(Files, WriteIntoReadOnlyFolderThrowsAndKeepsTheOldFile)
 {
-    tempfolder tmp;
+    palixtest::scratchfolder tmp;
     const std::string old = "ten names and scores";
-    const auto scores = tmp.file("scores", old);
-    fs::permissions(tmp.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+    const auto scores = writefile(tmp, "scores", old);
+    fs::permissions(tmp.folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
     // Root writes into any folder, so the attempt runs in a child that has given that up.
@@ -136,15 +124,15 @@ TEST(Files, WriteIntoReadOnlyFolderThrowsAndKeepsTheOldFile)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error thrown, 2: empty text, 3: could not drop root";
     EXPECT_EQ(contentof(scores), old);
-    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.folder), fs::directory_iterator()), 1);
 }
 
 // Reading a missing file reports the system's reason instead of giving an empty table.
 TEST(Files, ReadBytesOfMissingFileThrows)
 {
-    tempfolder tmp;
+    palixtest::scratchfolder tmp;
     try {
-        vcl::readbytes((tmp.path / "scores").string());
+        vcl::readbytes((tmp.folder / "scores").string());
         FAIL() << "no error";
     } catch (const vcl::ioerror& e) {
         EXPECT_STREQ(e.what(), "No such file or directory");

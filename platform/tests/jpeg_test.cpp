@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // A picture sheet of coloured squares, saved as JPEG; tests damage copies of its bytes.
-class Jpeg : public testing::Test {
+class Jpeg : public testing::Test, protected palixtest::scratchfolder {
 protected:
-    fs::path folder;
     std::vector<unsigned char> good;
 
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "palix-jpeg-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
         bitmap sheet(96, 64);
         for (int y = 0; y < 64; y += 8)
             for (int x = 0; x < 96; x += 8) sheet.fill(x, y, 8, 8, tcolor(x * 2651 + y * 40503) & 0xFFFFFF);
@@ -30,9 +28,6 @@ protected:
         savejpeg(sheet, path("good.jpg"), 90);
         good = readbytes(path("good.jpg"));
     }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string path(const std::string& name) const { return (folder / name).string(); }
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) const
     {
         writeatomically(path(name), bytes);

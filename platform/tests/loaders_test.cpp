@@ -3,6 +3,7 @@
 // Picture files that are not what they claim: cut short, or not files at all.
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,13 @@
 #include <unistd.h>
 
 using namespace vcl;
+using palixtest::scratchfolder;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct scratch {
-    fs::path folder;
-    scratch()
-    {
-        std::string pattern = (fs::temp_directory_path() / "palix-loaders-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-    }
-    ~scratch() { fs::remove_all(folder); }
-    std::string path(const std::string& name) const { return (folder / name).string(); }
-};
-
 // A card back as the game has them: 130 x 130, 24 bits.
-std::vector<unsigned char> cardback(const scratch& s)
+std::vector<unsigned char> cardback(const scratchfolder& s)
 {
     bitmap b(130, 130);
     b.fill(0, 0, 130, 130, 0x4080C0);
@@ -43,7 +34,7 @@ std::vector<unsigned char> cardback(const scratch& s)
 // Runs load on a FIFO nobody writes to; it must give up at once, not wait for a writer.
 void expectfifoisunopenable(const std::function<void(const std::string&)>& load)
 {
-    scratch s;
+    scratchfolder s;
     const std::string fifo = s.path("intro.jpg");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto loading = std::async(std::launch::async, [&] {
@@ -72,7 +63,7 @@ void expectfifoisunopenable(const std::function<void(const std::string&)>& load)
 // never set: every cut must be refused as damaged, naming the file.
 TEST(Loaders, BmpCutShortIsDamaged)
 {
-    scratch s;
+    scratchfolder s;
     const auto whole = cardback(s);
     ASSERT_EQ(whole.size(), 54u + 130u * 392u);  // rows of 390 bytes padded to 392
     for (const std::size_t keep : {whole.size() / 2, whole.size() - 1, std::size_t(54), std::size_t(20)}) {
@@ -97,7 +88,7 @@ TEST(Loaders, BmpCutShortIsDamaged)
 // A BMP header may claim any size; a huge one is refused before memory is taken for it.
 TEST(Loaders, BmpWithHugeDimensionsIsRefused)
 {
-    scratch s;
+    scratchfolder s;
     auto bytes = cardback(s);
     bytes[18] = 0x20;  // width 20000 = 0x4E20, little-endian at offset 18
     bytes[19] = 0x4E;

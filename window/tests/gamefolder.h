@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/tests/scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -47,21 +48,7 @@ inline vcl::bitmap flat(int size, vcl::tcolor colour)
     return b;
 }
 
-struct gamefolder {
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::path path;
-
-    gamefolder()
-    {
-        char name[] = "/tmp/palix-window-XXXXXX";
-        path = ::mkdtemp(name);
-        std::filesystem::current_path(path);
-    }
-    ~gamefolder()
-    {
-        std::filesystem::current_path(old);
-        std::filesystem::remove_all(path);
-    }
+struct gamefolder : workingfolder {
 
     void writepictures() const
     {
@@ -71,7 +58,7 @@ struct gamefolder {
         vcl::savejpeg(sheet(780, 520, 25, 24, 6), "mm2.jpg", 95);
         vcl::savejpeg(sheet(390, 130, 49, 3, 3), "mm3.jpg", 95);
     }
-    bool has(const std::string& name) const { return std::filesystem::exists(path / name); }
+    bool has(const std::string& name) const { return std::filesystem::exists(folder / name); }
 };
 
 }  // namespace palixtest
