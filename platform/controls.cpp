@@ -4,8 +4,10 @@
 // changes invalidate its part of the form.
 #include "platform/formimpl.h"
 #include "platform/app.h"
+#include "platform/formwidget.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -73,10 +75,40 @@ void control::impl::fittext()
         applyfont();
         widget->adjustSize();
         const QSize shown = widget->size();
-        bounds.setSize(QSize(int(std::ceil(shown.width() / zoom())), int(std::ceil(shown.height() / zoom()))));
+        const QRect fitted(bounds.topLeft(), QSize(int(std::ceil(shown.width() / zoom())), int(std::ceil(shown.height() / zoom()))));
+        if (fitted == bounds) return;
+        if (visible) invalidate();  // the form where it was, and beneath it now
+        bounds = fitted;
+        if (visible) invalidate();
     } else if (what == kind::statictext) {
         applyfont();
     }
+}
+
+QRect control::impl::devicerect() const
+{
+    const double ratio = parent->widget->devicePixelRatioF();
+    const QRect g = widget->geometry();
+    return QRectF(g.x() * ratio, g.y() * ratio, g.width() * ratio, g.height() * ratio).toAlignedRect();
+}
+
+void control::impl::drawbeneath(const form::impl::drawing& d)
+{
+    if (!d.clip.intersects(bounds)) return;
+    const QRect device = devicerect();
+    const double density = parent->density();
+    if (beneath.isNull() || device != QRect(beneathat, beneath.size()) || beneath.devicePixelRatio() != density) {
+        // New, or the control has moved: the form paints all of it again.
+        beneath = QImage(device.size(), QImage::Format_RGB32);
+        beneath.setDevicePixelRatio(density);
+        beneath.fill(qcolour(parent->colour));
+        beneathat = device.topLeft();
+        invalidate();
+    }
+    QPainter p(&beneath);
+    p.setWorldTransform(QTransform::fromTranslate(-beneathat.x() / density, -beneathat.y() / density));
+    p.setClipRegion(d.clip);
+    d.paint(p);
 }
 
 double control::impl::zoom() const { return parent ? parent->zoom : 1.0; }
@@ -103,7 +135,9 @@ void control::impl::applyfont()
 void control::setbounds(int left, int top, int width, int height)
 {
     const QRect wanted(left, top, std::max(width, 0), std::max(height, 0));
-    if (d->graphic && d->visible) d->invalidate();
+    // A control moved uncovers the form where it was, as the form shows through a graphic
+    // control: both are painted again.
+    if (d->visible && wanted != d->bounds) d->invalidate();
     d->bounds = wanted;
     if (d->widget) d->widget->setGeometry(d->onwidget(wanted));
     d->fittext();

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Forms: a persistent surface, a paint handler run from a posted low-priority event for
-// the invalid region only, graphic controls drawn after it, and modal show in a nested loop.
+// Forms: pixels kept in Qt's buffer for the window, a paint handler run from a posted
+// low-priority event for the invalid region only, graphic controls drawn after it, and
+// modal show in a nested loop.
 #include "platform/formimpl.h"
 #include "platform/formwidget.h"
 #include "platform/app.h"
 #include "platform/zoom.h"
-#include "platform/surfacememory.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPainter>
@@ -37,12 +38,6 @@ void endafterfirstframe()
 }
 
 }  // namespace
-
-void form::impl::flush(const QRect& r)
-{
-    const QRect shown = r & area();
-    if (!shown.isEmpty() && widget->isVisible()) widget->repaint(towidget(shown));
-}
 
 QRect form::impl::area() const
 {
@@ -83,37 +78,114 @@ QSize form::impl::devicesize() const
 
 double form::impl::density() const { return widget->devicePixelRatioF() * zoom; }
 
-void form::impl::resizesurface()
+namespace {
+
+// Qt's buffer for the window, where the form's pixels stay between paints (an image on the
+// raster platforms), or null before the window's first paint.
+const QImage* windowbuffer(const QWidget* w)
 {
-    if (!keepspixels) {
-        surface = QImage();
-        owner->invalidate();
+    QBackingStore* store = w->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    return static_cast<const QImage*>(device);
+}
+
+}  // namespace
+
+void form::impl::draw(const QRect& within, std::function<void(QPainter&)> paint)
+{
+    if (target) {  // painting straight into the window, already clipped
+        target->save();
+        paint(*target);
+        target->restore();
         return;
     }
-    // Until it first shows, a form keeps no pixels: the hidden dialogs take no memory at start.
-    if (surface.isNull() && !widget->isVisible()) return;
-    makesurface();
+    if (!keepspixels) owner->setkeepspixels(true);  // a direct draw must stay on screen
+    QRegion clip = within & area();
+    if (painting) clip &= paintregion;
+    if (clip.isEmpty()) return;
+    drawing d{clip, std::move(paint)};
+    for (control* c : controls) {
+        if (c->d->windowed()) c->d->drawbeneath(d);
+    }
+    if (!widget->isVisible()) return;
+    queued.push_back(std::move(d));
+    if (!painting) showqueued(towidget(clip.boundingRect()));
 }
 
-QImage& form::impl::pixels()
+void form::impl::showqueued(const QRegion& widgetregion)
 {
-    if (surface.isNull() && keepspixels) makesurface();
-    return surface;
+    replaying = true;
+    if (widget->isVisible()) widget->repaint(widgetregion);
+    replaying = false;
+    // Drawn, or out of sight (covered, hidden); a window that has not painted since it
+    // showed takes them at its first paint event.
+    if (!blank || !widget->isVisible()) queued.clear();
 }
 
-void form::impl::makesurface()
+void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
 {
     const double ratio = widget->devicePixelRatioF();
-    const QSize device = devicesize();
-    if (device == surface.size() && surface.devicePixelRatio() == ratio * zoom) return;
-    QImage grown = newsurface(device);
-    grown.setDevicePixelRatio(ratio * zoom);
-    grown.fill(qcolour(colour));
-    if (!surface.isNull()) QPainter(&grown).drawImage(0, 0, surface);
-    surface = grown;
-    // Made by the paint handler's first draw: what it is painting now needs no second paint.
-    const QRegion rest = painting ? QRegion(area()) - paintregion : QRegion(area());
-    for (const QRect& r : rest) owner->invalidate(rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    if (shownratio != 0 && shownratio != ratio) {  // moved to a screen of another density
+        blank = true;
+        forgetpixels();
+    }
+    shownratio = ratio;
+    const bool fresh = blank;
+    blank = false;
+    p.save();
+    if (fresh) {
+        p.fillRect(widgetregion.boundingRect(), qcolour(colour));
+    } else {
+        // Qt paints a windowed control over what lies beneath it: the form's pixels there.
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        for (control* c : controls) {
+            const QImage& beneath = c->d->beneath;
+            if (!c->d->windowed() || beneath.isNull() || !widgetregion.intersects(c->d->widget->geometry())) continue;
+            const QRect device = c->d->devicerect();
+            if (device != QRect(c->d->beneathat, beneath.size())) c->d->invalidate();  // moved since
+            else p.drawImage(QRectF(device), beneath, QRectF(beneath.rect()));
+        }
+    }
+    p.restore();
+    if (!replaying && !fresh) return;
+    p.save();
+    p.setWorldTransform(QTransform::fromScale(zoom, zoom));
+    for (const drawing& d : queued) {
+        p.save();
+        p.setClipRegion(d.clip);
+        d.paint(p);
+        p.restore();
+    }
+    p.restore();
+    queued.clear();
+}
+
+void form::impl::forgetpixels()
+{
+    for (control* c : controls) c->d->beneath = QImage();
+    owner->invalidate();
+}
+
+QImage form::impl::pixelsnow() const
+{
+    QImage shot(devicesize(), QImage::Format_RGB32);
+    shot.fill(qcolour(colour));
+    {
+        QPainter p(&shot);
+        const QImage* buffer = blank ? nullptr : windowbuffer(widget);
+        if (buffer) {
+            const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0)) * widget->devicePixelRatioF();
+            p.drawImage(QRectF(shot.rect()), *buffer, QRectF(QRect(at, shot.size())));
+        }
+        for (const control* c : controls) {
+            const QImage& beneath = c->d->beneath;
+            if (c->d->windowed() && !beneath.isNull())
+                p.drawImage(QRectF(QRect(c->d->beneathat, beneath.size())), beneath, QRectF(beneath.rect()));
+        }
+    }
+    shot.setDevicePixelRatio(density());
+    return shot;
 }
 
 void form::impl::setzoom(double z)
@@ -122,7 +194,7 @@ void form::impl::setzoom(double z)
     zoom = z;
     widget->setFont(zoomedfont(textfont, zoom));
     for (control* c : controls) c->d->place();
-    resizesurface();
+    forgetpixels();
 }
 
 const QWidget* form::impl::shownover() const
@@ -171,27 +243,20 @@ void form::impl::paintnow()
     invalid = QRegion();
     if (!widget->isVisible() || app::ending() || region.isEmpty()) return;
 
-    if (keepspixels) painthandler(nullptr, region);
-    painted = true;
-    // Without a surface the widget's paint event runs the handler itself.
-    if (widget->isVisible()) widget->repaint(towidget(region));
+    if (keepspixels) {
+        painthandler(nullptr, region);
+        painted = true;
+        showqueued(towidget(region));
+    } else {
+        painted = true;
+        // The widget's paint event runs the handler itself.
+        if (widget->isVisible()) widget->repaint(towidget(region));
+    }
     endafterfirstframe();
 }
 
 void form::impl::painthandler(QPainter* onwindow, const QRegion& region)
 {
-    // The handler's own draws open their painter on the surface: none may be open then.
-    const auto paint = [&](auto&& draw) {
-        if (onwindow) {
-            onwindow->save();
-            draw(*onwindow);
-            onwindow->restore();
-            return;
-        }
-        QPainter p(&pixels());
-        p.setClipRegion(region);
-        draw(p);
-    };
     // A paint handler may open a message box whose loop paints again: keep ours.
     QPainter* const outertarget = target;
     const bool outerpainting = painting;
@@ -199,9 +264,10 @@ void form::impl::painthandler(QPainter* onwindow, const QRegion& region)
     target = onwindow;
     painting = true;
     paintregion = region;
+    const QRect all = area();
     if (owner->onpaint) guarded(owner->onpaint);
-    else paint([&](QPainter& p) { p.fillRect(area(), qcolour(colour)); });
-    paint([&](QPainter& p) {
+    else draw(all, [all, c = qcolour(colour)](QPainter& p) { p.fillRect(all, c); });
+    draw(all, [this, region](QPainter& p) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         drawgraphics(p, region);
     });
@@ -254,7 +320,6 @@ void form::setclientsize(int width, int height)
     // Dialog frames are not resizable (and so get no maximise button).
     if (d->border != frame::none) d->widget->setFixedSize(width, height);
     else d->widget->resize(width, height);
-    d->resizesurface();
 }
 
 void form::setposition(int x, int y)
@@ -269,15 +334,10 @@ void form::setplacement(placement p) { d->where = p; }
 void form::setkeepspixels(bool keep)
 {
     if (keep == d->keepspixels) return;
-    if (!keep) {
-        d->keepspixels = false;
-        d->resizesurface();
-        return;
-    }
-    // Taken as the window shows it, without a paint that would change what is on screen.
-    const bitmap shown = snapshot();
-    d->keepspixels = true;
-    d->surface = shown.d->image;
+    d->keepspixels = keep;
+    // Kept from now on: what the window shows is what it holds. Otherwise the paint
+    // handler paints everything again.
+    if (!keep) d->forgetpixels();
 }
 
 void form::setinsidemain(bool inside) { d->insidemain = inside; }
@@ -322,7 +382,6 @@ void form::show()
         // Without a window manager showFullScreen alone leaves the window at 640 x 480.
         d->widget->setGeometry(0, 0, sw, sh);
         d->setzoom(zoom::currentfactor());
-        d->resizesurface();
         fullscreen = !app::screensizeoverridden();
         break;
     case placement::screencentre:
@@ -463,7 +522,7 @@ bitmap form::snapshot() const
 {
     bitmap b;
     if (d->keepspixels) {
-        b.d->image = d->pixels();
+        b.d->image = d->pixelsnow();
         return b;
     }
     // Painted afresh, as the window shows it.

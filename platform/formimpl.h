@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QEventLoop;
@@ -34,12 +35,20 @@ struct form::impl {
     int x = 0, y = 0;
     tcolor colour = clBtnFace;
     font textfont;
-    // The window's pixels, kept between paints: device pixels, drawn on in game pixels
-    // (its device pixel ratio is the screen's times the zoom).
-    QImage surface;
     double zoom = 1;  // game pixels to the widget's logical pixels
     bool painted = false;  // the paint handler has run once
-    bool keepspixels = true;  // otherwise no surface: the paint handler draws on the window
+    // The window's pixels stay in Qt's own buffer for the window between paints: a draw
+    // waits in queued for the window's paint event, which its caller asks for at once.
+    // Otherwise (keepspixels false) the paint handler draws in every paint event.
+    bool keepspixels = true;
+    struct drawing {
+        QRegion clip;  // game pixels
+        std::function<void(QPainter&)> paint;  // in game pixels, on any device
+    };
+    std::vector<drawing> queued;
+    bool replaying = false;  // the paint event is ours: the queued draws go on screen
+    bool blank = true;  // shown or resized since the last paint event: the buffer holds nothing
+    double shownratio = 0;  // the device pixel ratio of the last paint event
     bool insidemain = false;  // shown as a child of the main form's window
     QPointer<QWidget> focusbefore;  // what had the keys before such a form took them
     QPainter* target = nullptr;  // where draws land while such a form paints
@@ -57,13 +66,15 @@ struct form::impl {
     QEventLoop* modalloop = nullptr;
     bool pressedhere = false;  // a press on the form's own surface, for onclick
 
-    // A direct draw of rectangle r has landed in the surface: show it now.
-    void flush(const QRect& r);
+    // A draw within area (game pixels): on screen before this returns, clipped to the
+    // invalid region inside the paint handler and shown at its end.
+    void draw(const QRect& area, std::function<void(QPainter&)> paint);
+    void showqueued(const QRegion& widgetregion);
+    void paintevent(QPainter& p, const QRegion& widgetregion);  // from the widget's paintEvent
+    void forgetpixels();  // a new zoom or pixel ratio: everything is painted afresh
+    QImage pixelsnow() const;  // what the form holds, without its windowed controls
     void paintnow();
     void drawgraphics(QPainter& p, const QRegion& region);
-    void resizesurface();  // to the widget's size and the screen's pixel ratio, once shown
-    void makesurface();    // the same, shown or not
-    QImage& pixels();      // the surface, made now if the form has none yet
     double density() const;  // device pixels per game pixel
     QSize devicesize() const;  // the widget in device pixels
     // The paint handler and the graphic controls for region: into the surface, or by
@@ -99,6 +110,10 @@ struct control::impl {
     bool autosize = false;
     alignment align = alignment::left;
     bool sunken = false;
+    // A windowed control paints over the form's pixels in Qt's buffer; what the form has
+    // drawn beneath it is kept here (device pixels), for when it hides, moves or repaints.
+    QImage beneath;
+    QPoint beneathat;  // its device position in the form's widget
 
     void draw(QPainter& p) const;  // a graphic control into the surface
     void place();                  // the widget at the bounds, in the form's zoom
@@ -108,6 +123,9 @@ struct control::impl {
     void invalidate() const;
     void applylook();
     void fittext();
+    bool windowed() const { return widget && !graphic; }  // a Qt widget that paints itself
+    QRect devicerect() const;  // the windowed control's widget in the form's device pixels
+    void drawbeneath(const form::impl::drawing& d);
 };
 
 

@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The top-level widget of a form: shows the surface and hands Qt's events to the form's
+// The top-level widget of a form: shows its pixels and hands Qt's events to the form's
 // handlers, each through the error boundary.
 #include "platform/formwidget.h"
 #include "platform/app.h"
 #include "platform/zoom.h"
 #include "platform/keys.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace vcl {
@@ -62,16 +64,16 @@ formwidget::formwidget(form::impl& owner, Qt::WindowFlags flags) : QWidget(nullp
 void formwidget::paintEvent(QPaintEvent* e)
 {
     if (!f.keepspixels) return paintwithoutsurface(e->region());
-    // Moved to a screen of another pixel density: a new surface, painted again soon.
-    if (f.surface.devicePixelRatio() != devicePixelRatioF() * f.zoom) f.resizesurface();
     QPainter p(this);
-    const double ratio = f.surface.devicePixelRatio() / f.zoom;
-    // The surface's device pixels land one to one on the window's: drawn in device
-    // coordinates, a plain copy rather than a scaling by one.
+    if (p.paintEngine()->paintDevice() == backingStore()->paintDevice()) return f.paintevent(p, e->region());
+    // Rendered somewhere else (a grab): the pixels the window holds, device pixel for
+    // device pixel.
+    const QImage held = f.pixelsnow();
+    const double ratio = devicePixelRatioF();
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     for (const QRect& r : e->region()) {
         const QRect device = QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
-        p.drawImage(QRectF(device), f.surface, QRectF(device));
+        p.drawImage(QRectF(device), held, QRectF(device));
     }
 }
 
@@ -87,7 +89,9 @@ void formwidget::paintwithoutsurface(const QRegion& widgetregion)
 
 void formwidget::resizeEvent(QResizeEvent*)
 {
-    f.resizesurface();
+    // Qt's buffer for a resized window starts empty.
+    f.blank = true;
+    f.owner->invalidate();
 }
 
 bool formwidget::event(QEvent* e)
@@ -97,6 +101,7 @@ bool formwidget::event(QEvent* e)
         f.paintnow();
         return true;
     }
+    if (e->type() == QEvent::Show) f.blank = true;
     // While a form inside this window shows, that one is the active form.
     if (e->type() == QEvent::WindowActivate && f.owner->onactivate && !f.shownover()) guarded(f.owner->onactivate);
     return QWidget::event(e);

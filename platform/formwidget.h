@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Inside the platform layer only: the top-level widget of a form, which shows its surface
+// Inside the platform layer only: the top-level widget of a form, which shows its pixels
 // and hands Qt's events to the form's handlers.
 #pragma once
 

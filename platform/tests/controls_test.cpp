@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 using namespace vcl;
@@ -51,6 +52,39 @@ TEST(Controls, DirectDrawCoversGraphicControlUntilRepaint)
     s.repaint();
     EXPECT_EQ(onscreen(w.f, 20, 20), red);
     EXPECT_EQ(onscreen(w.f, 45, 45), green);  // outside the control: still the direct draw
+}
+
+// Qt paints a windowed control over the form's pixels: a button drawn again (hover, focus)
+// keeps its rounded corners over the board as they were, and a static text hidden shows
+// what was drawn beneath it while it was up, the direct draws too.
+TEST(Controls, WindowedControlsKeepTheFormsPixelsBeneathThem)
+{
+    paintedform w(blue);
+    button b(w.f);
+    b.setbounds(20, 20, 80, 30);
+    b.settext("Hints");
+    statictext t(w.f);
+    t.setbounds(120, 20, 60, 30);
+    t.settext("Start");
+    t.setcolor(white);
+    w.showandpaint();
+    settle();
+    w.f.canvas().setbrush(red);
+    w.f.canvas().fillrect(rect{10, 10, 190, 60});
+    settle();
+    QWidget* window = w.f.widget();
+    const auto around = [&] { return window->screen()->grabWindow(window->winId(), 18, 18, 84, 34).toImage(); };
+    const QImage before = around();
+    EXPECT_EQ(onscreen(w.f, 19, 19), red);
+    for (int i = 0; i < 6; ++i) b.repaint();
+    settle();
+    EXPECT_TRUE(around() == before) << "the button drawn again changed the pixels around it";
+
+    const int paints = w.paints;
+    t.setvisible(false);
+    settle();
+    EXPECT_EQ(onscreen(w.f, 150, 35), red);
+    EXPECT_EQ(w.paints, paints);  // no paint handler needed
 }
 
 // The info screen places a column one pixel right of a label, so its size must follow its

@@ -55,12 +55,12 @@ TEST(Screen, SurfaceAndScreenKeepDevicePixels)
 {
     paintedform w(white, 40, 30);
     w.showandpaint();
-    ASSERT_EQ(w.f.d->surface.size(), QSize(80, 60));
+    ASSERT_EQ(w.f.snapshot().d->image.size(), QSize(80, 60));
 
     w.f.canvas().draw(5, 5, checkerboard());
     w.f.canvas().setbrush(green);
     w.f.canvas().rectangle(20, 5, 30, 15);
-    for (const QImage& image : {w.f.d->surface, shown(w.f)}) {
+    for (const QImage& image : {w.f.snapshot().d->image, shown(w.f)}) {
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
                 EXPECT_EQ(image.pixel(10 + x, 10 + y), (x + y) % 2 ? qRgb(255, 0, 0) : qRgb(255, 255, 255))
