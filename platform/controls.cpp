@@ -34,6 +34,7 @@ control::~control()
     if (d->parent) {
         auto& list = d->parent->controls;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        d->parent->queued.clear();  // a draw of this control may wait there
         if (d->graphic && d->visible) d->invalidate();
     }
     delete d->widget.data();
@@ -94,7 +95,7 @@ QRect control::impl::devicerect() const
 
 void control::impl::drawbeneath(const form::impl::drawing& d)
 {
-    if (!d.clip.intersects(bounds)) return;
+    if (!d.bounds.intersects(bounds) || !d.clip.intersects(bounds)) return;
     const QRect device = devicerect();
     const double density = parent->density();
     if (beneath.isNull() || device != QRect(beneathat, beneath.size()) || beneath.devicePixelRatio() != density) {

@@ -101,16 +101,15 @@ void form::impl::draw(const QRect& within, std::function<void(QPainter&)> paint)
         return;
     }
     if (!keepspixels) owner->setkeepspixels(true);  // a direct draw must stay on screen
-    QRegion clip = within & area();
-    if (painting) clip &= paintregion;
-    if (clip.isEmpty()) return;
-    drawing d{clip, std::move(paint)};
+    const QRect bounds = within & area();
+    if (bounds.isEmpty() || (painting && !paintregion.intersects(bounds))) return;
+    drawing d{bounds, painting ? paintregion : QRegion(bounds), std::move(paint)};
     for (control* c : controls) {
         if (c->d->windowed()) c->d->drawbeneath(d);
     }
     if (!widget->isVisible()) return;
     queued.push_back(std::move(d));
-    if (!painting) showqueued(towidget(clip.boundingRect()));
+    if (!painting) showqueued(towidget(bounds));
 }
 
 void form::impl::showqueued(const QRegion& widgetregion)
@@ -151,11 +150,12 @@ void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
     if (!replaying && !fresh) return;
     p.save();
     p.setWorldTransform(QTransform::fromScale(zoom, zoom));
+    const QTransform zoomed = p.worldTransform();
     for (const drawing& d : queued) {
-        p.save();
-        p.setClipRegion(d.clip);
+        if (d.clip.rectCount() == 1) p.setClipRect(d.clip.boundingRect() & d.bounds);
+        else p.setClipRegion(d.clip & d.bounds);
         d.paint(p);
-        p.restore();
+        p.setWorldTransform(zoomed);
     }
     p.restore();
     queued.clear();
@@ -226,10 +226,15 @@ void form::impl::showinsidemain(form& main)
     widget->setFocus(Qt::OtherFocusReason);
 }
 
-void form::impl::drawgraphics(QPainter& p, const QRegion& region)
+void form::impl::drawgraphics(const QRegion& region)
 {
     for (const control* c : controls) {
-        if (c->d->graphic && c->d->visible && region.intersects(c->d->bounds)) c->d->draw(p);
+        if (!c->d->graphic || !c->d->visible || !region.intersects(c->d->bounds)) continue;
+        draw(c->d->bounds, [c](QPainter& p) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            c->d->draw(p);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        });
     }
 }
 
@@ -267,10 +272,7 @@ void form::impl::painthandler(QPainter* onwindow, const QRegion& region)
     const QRect all = area();
     if (owner->onpaint) guarded(owner->onpaint);
     else draw(all, [all, c = qcolour(colour)](QPainter& p) { p.fillRect(all, c); });
-    draw(all, [this, region](QPainter& p) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        drawgraphics(p, region);
-    });
+    drawgraphics(region);
     target = outertarget;
     painting = outerpainting;
     paintregion = outerregion;

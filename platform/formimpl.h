@@ -42,7 +42,8 @@ struct form::impl {
     // Otherwise (keepspixels false) the paint handler draws in every paint event.
     bool keepspixels = true;
     struct drawing {
-        QRegion clip;  // game pixels
+        QRect bounds;  // game pixels: the draw stays inside
+        QRegion clip;  // game pixels: shared by all the paint handler's draws
         std::function<void(QPainter&)> paint;  // in game pixels, on any device
     };
     std::vector<drawing> queued;
@@ -74,7 +75,7 @@ struct form::impl {
     void forgetpixels();  // a new zoom or pixel ratio: everything is painted afresh
     QImage pixelsnow() const;  // what the form holds, without its windowed controls
     void paintnow();
-    void drawgraphics(QPainter& p, const QRegion& region);
+    void drawgraphics(const QRegion& region);  // the graphic controls, after the paint handler
     double density() const;  // device pixels per game pixel
     QSize devicesize() const;  // the widget in device pixels
     // The paint handler and the graphic controls for region: into the surface, or by

@@ -64,13 +64,16 @@ void control::impl::draw(QPainter& p) const
         }
         break;
     }
-    case kind::image:
+    case kind::image: {
         if (picture.empty()) break;
+        // Device pixels per game pixel, whatever the painter paints on.
+        const double density = parent ? parent->density() : p.device()->devicePixelRatioF();
         // On a denser screen the picture is scaled once, straight to the device pixels.
-        if (stretch && p.device()->devicePixelRatioF() != 1) p.drawImage(QRectF(bounds), drawable(picture));
+        if (stretch && density != 1) p.drawImage(QRectF(bounds), drawable(picture));
         else if (stretch) p.drawImage(bounds.topLeft(), drawable(picture.stretched(bounds.width(), bounds.height())));
-        else p.drawImage(bounds.topLeft(), drawable(picture, p.device()->devicePixelRatioF()));
+        else p.drawImage(bounds.topLeft(), drawable(picture, density));
         break;
+    }
     case kind::shape:
         p.fillRect(bounds, Qt::black);
         p.fillRect(bounds.adjusted(1, 1, -1, -1), qcolour(colour));
