@@ -33,7 +33,7 @@ QImage sharpimage(const std::string& path)
         } else {
             bytes = readbytes(path);
         }
-        const bitmap b = path.ends_with(".jpg") ? decodejpeg(bytes, path) : decodebmp(bytes, path);
+        const bitmap b = path.ends_with(".jpg") ? decodejpeg(bytes, path, jpegpixels::fast) : decodebmp(bytes, path);
         return b.d->image.convertToFormat(QImage::Format_RGB32);
     } catch (const std::runtime_error&) {
         return {};
@@ -55,17 +55,22 @@ bool samepicture(const QImage& plain, const QImage& sharp, int density)
     std::vector<long> plainsums(std::size_t(columns * rows) * 3), sharpsums(plainsums.size());
     std::vector<long> counts(std::size_t(columns * rows));
     // Adds each row of picture into the sums of the blocks of span pixels it crosses.
-    const auto addup = [&](const QImage& picture, int span, std::vector<long>& sums, bool count) {
+    const auto addup = [&](const QImage& anyformat, int span, std::vector<long>& sums, bool count) {
+        // Three bytes a pixel as a JPEG decodes, or four.
+        const bool packed = anyformat.format() == QImage::Format_RGB888;
+        const QImage picture = packed ? anyformat : anyformat.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < picture.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            const uchar* line = picture.constScanLine(y);
             long* row = &sums[std::size_t((y / span) * columns) * 3];
             for (int column = 0; column < columns; ++column) {
                 const int from = column * span, to = std::min(from + span, picture.width());
                 int r = 0, g = 0, b = 0;
                 for (int x = from; x < to; ++x) {
-                    r += qRed(line[x]);
-                    g += qGreen(line[x]);
-                    b += qBlue(line[x]);
+                    const QRgb pixel = packed ? qRgb(line[3 * x], line[3 * x + 1], line[3 * x + 2])
+                                              : reinterpret_cast<const QRgb*>(line)[x];
+                    r += qRed(pixel);
+                    g += qGreen(pixel);
+                    b += qBlue(pixel);
                 }
                 row[3 * column] += r;
                 row[3 * column + 1] += g;
@@ -149,7 +154,8 @@ bitmap cutout(const bitmap& src, int x, int y, int w, int h)
     const int density = densityof(src);
     const QImage& sheet = src.d->image;
     const QRect wanted(x * density, y * density, w * density, h * density);
-    if (!sheet.rect().contains(wanted) || sheet.depth() != 32) {
+    const bool plainpixels = sheet.format() == QImage::Format_RGB32 || sheet.format() == QImage::Format_RGB888;
+    if (!sheet.rect().contains(wanted) || !plainpixels) {
         QImage part = sheet.copy(wanted);  // what lies outside the sheet comes out black
         part.setDevicePixelRatio(density);
         return withimage(std::move(part), false);
@@ -157,10 +163,18 @@ bitmap cutout(const bitmap& src, int x, int y, int w, int h)
     // The cards are the whole of their sheets: each is a read-only view of its square, and
     // the sheet's pixels live as long as any card of it (a change copies the card first).
     auto* kept = new QImage(sheet);
-    QImage part(kept->constScanLine(wanted.y()) + wanted.x() * 4, wanted.width(), wanted.height(),
+    QImage part(kept->constScanLine(wanted.y()) + wanted.x() * (kept->depth() / 8), wanted.width(), wanted.height(),
                 kept->bytesPerLine(), kept->format(), [](void* image) { delete static_cast<QImage*>(image); }, kept);
     part.setDevicePixelRatio(density);
     return withimage(std::move(part), false);
+}
+
+bitmap fastcopy(const bitmap& b)
+{
+    if (b.empty()) return b;
+    QImage image = b.d->image.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(b.d->image.devicePixelRatio());
+    return withimage(std::move(image), b.transparent());
 }
 
 int densityof(const bitmap& b)

@@ -36,6 +36,7 @@ struct decoding {
     jpeg_decompress_struct info;
     errorjump error;
     const std::vector<unsigned char>* bytes = nullptr;
+    jpegpixels pixels = jpegpixels::compact;
     QImage image;
     outcome result = outcome::damaged;
 };
@@ -51,9 +52,12 @@ void decode(decoding& job)
         job.result = outcome::toolarge;
         return;
     }
-    job.info.out_color_space = JCS_EXT_BGRX;  // the byte order of QImage::Format_RGB32
+    // The byte orders of QImage::Format_RGB888 and Format_RGB32.
+    const bool compact = job.pixels == jpegpixels::compact;
+    job.info.out_color_space = compact ? JCS_RGB : JCS_EXT_BGRX;
     jpeg_start_decompress(&job.info);
-    job.image = QImage(int(job.info.output_width), int(job.info.output_height), QImage::Format_RGB32);
+    job.image = QImage(int(job.info.output_width), int(job.info.output_height),
+                       compact ? QImage::Format_RGB888 : QImage::Format_RGB32);
     if (job.image.isNull()) return;
     while (job.info.output_scanline < job.info.output_height) {
         JSAMPROW row = job.image.scanLine(int(job.info.output_scanline));
@@ -95,9 +99,10 @@ void encode(encoding& job)
 
 bitmap loadjpeg(const std::string& path) { return decodejpeg(picturebytes(path), path); }
 
-bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& name)
+bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& name, jpegpixels pixels)
 {
     decoding job;
+    job.pixels = pixels;
     job.info.err = jpeg_std_error(&job.error.base);
     job.error.base.error_exit = jumpback;
     job.error.base.emit_message = warningsaredamage;

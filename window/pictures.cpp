@@ -124,7 +124,7 @@ pictureset loadpictures(startedpictures& started)
         vcl::bitmap sheet = taken[4].get();
         set.pics[49] = cut(sheet, 0, 0);
         set.pics[50] = cut(sheet, cardsize, 0);
-        set.bgtile = cut(sheet, 2 * cardsize, 0);
+        set.bgtile = vcl::fastcopy(cut(sheet, 2 * cardsize, 0));
     }
     return set;
 }

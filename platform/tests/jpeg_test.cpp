@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/qtbridge.h"
 #include "scratch.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,18 @@ TEST_F(Jpeg, DecodesAtFullSize)
     const tcolor c = b.pixel(5, 5);
     EXPECT_GT(c & 0xFF, 0xE0u);          // the top-left square is red, give or take the
     EXPECT_LT((c >> 16) & 0xFF, 0x20u);  // losses of the compression
+}
+
+// The sheets stay in memory all game long at three bytes a pixel; the sharper pictures,
+// drawn at every paint of a dense screen, at four. Both are the same picture.
+TEST_F(Jpeg, CompactAndFastDecodingGiveTheSamePixels)
+{
+    const bitmap compact = decodejpeg(good, "good.jpg");
+    const bitmap fast = decodejpeg(good, "good.jpg", jpegpixels::fast);
+    EXPECT_EQ(compact.d->image.depth(), 24);
+    EXPECT_EQ(fast.d->image.depth(), 32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x) ASSERT_EQ(compact.pixel(x, y), fast.pixel(x, y)) << x << "," << y;
 }
 
 // libjpeg's own handler would end the program; every kind of damage must throw instead.
