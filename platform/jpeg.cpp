@@ -4,6 +4,7 @@
 // program (libjpeg's default), and a warning (data cut short) counts as damage too.
 #include "platform/qtbridge.h"
 #include "platform/files.h"
+#include "platform/largeimage.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -56,8 +57,8 @@ void decode(decoding& job)
     const bool compact = job.pixels == jpegpixels::compact;
     job.info.out_color_space = compact ? JCS_RGB : JCS_EXT_BGRX;
     jpeg_start_decompress(&job.info);
-    job.image = QImage(int(job.info.output_width), int(job.info.output_height),
-                       compact ? QImage::Format_RGB888 : QImage::Format_RGB32);
+    job.image = newlargeimage(QSize(int(job.info.output_width), int(job.info.output_height)),
+                              compact ? QImage::Format_RGB888 : QImage::Format_RGB32);
     if (job.image.isNull()) return;
     while (job.info.output_scanline < job.info.output_height) {
         JSAMPROW row = job.image.scanLine(int(job.info.output_scanline));
