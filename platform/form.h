@@ -60,7 +60,7 @@ public:
     void setposition(int x, int y);
     void setplacement(placement p);
     // A form that draws only in its paint handler (a splash) need not keep its pixels:
-    // the handler then paints straight into the window, and no surface is held for it.
+    // the handler then paints straight into the window at every paint of it.
     // A direct draw outside the handler makes it keep them from then on.
     void setkeepspixels(bool keep);
     // A form that covers the whole main form while it shows (a splash) is drawn inside the

@@ -32,7 +32,7 @@ inline void settle(int ms = 30)
     while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// What the window system has been given for this pixel, not what the surface holds.
+// What the window system has been given for this pixel, not what the form holds.
 inline vcl::tcolor onscreen(const vcl::form& f, int x, int y)
 {
     QWidget* w = f.widget();
