@@ -117,9 +117,14 @@ void form::impl::showqueued(const QRegion& widgetregion)
     replaying = true;
     if (widget->isVisible()) widget->repaint(widgetregion);
     replaying = false;
-    // Drawn, or out of sight (covered, hidden); a window that has not painted since it
-    // showed takes them at its first paint event.
-    if (!blank || !widget->isVisible()) queued.clear();
+    if (queued.empty()) return;  // drawn
+    // A window that has not painted since it showed takes them at its first paint event.
+    if (blank && widget->isVisible()) return;
+    // Out of sight: covered, or not on screen at all (minimised), where the window system
+    // has no pixels of it. Then it paints everything again when it comes back.
+    const QWindow* shown = widget->window()->windowHandle();
+    if (widget->isVisible() && shown && !shown->isExposed()) missed = true;
+    queued.clear();
 }
 
 void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
@@ -132,6 +137,10 @@ void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
     shownratio = ratio;
     const bool fresh = blank;
     blank = false;
+    if (missed) {
+        missed = false;
+        owner->invalidate();
+    }
     p.save();
     if (fresh) {
         p.fillRect(widgetregion.boundingRect(), qcolour(colour));

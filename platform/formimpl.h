@@ -49,6 +49,7 @@ struct form::impl {
     std::vector<drawing> queued;
     bool replaying = false;  // the paint event is ours: the queued draws go on screen
     bool blank = true;  // shown or resized since the last paint event: the buffer holds nothing
+    bool missed = false;  // draws made while the window was out of sight (minimised) are lost
     double shownratio = 0;  // the device pixel ratio of the last paint event
     bool insidemain = false;  // shown as a child of the main form's window
     QPointer<QWidget> focusbefore;  // what had the keys before such a form took them

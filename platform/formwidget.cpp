@@ -101,7 +101,8 @@ bool formwidget::event(QEvent* e)
         f.paintnow();
         return true;
     }
-    if (e->type() == QEvent::Show) f.blank = true;
+    // Shown by the program, not restored from minimised: Qt's buffer starts empty.
+    if (e->type() == QEvent::Show && !e->spontaneous()) f.blank = true;
     // While a form inside this window shows, that one is the active form.
     if (e->type() == QEvent::WindowActivate && f.owner->onactivate && !f.shownover()) guarded(f.owner->onactivate);
     return QWidget::event(e);

@@ -41,6 +41,30 @@ sigterm)
     waitexit 10; rc=$?
     [ $rc -eq 0 ] || fail "exit code $rc after SIGTERM"
     ;;
+minimise)
+    # Minimised while the pictures sweep over the board, and back after the first sweep
+    # has covered all the backs: the whole board is drawn again as it is now, neither left
+    # in the window's bare colour (f0f0f0) nor showing the backs of before.
+    main=$(waitwindow Palix32) || fail "no main window"
+    sleep 4
+    xdotool windowminimize --sync "$main"
+    sleep 5
+    xdotool windowactivate --sync "$main"
+    sleep 0.5
+    for row in 0 1 2 3; do
+        for column in 0 1 2 3 4; do
+            x=$((column * 130 + 20)) y=$((row * 130 + 20))
+            seen=$(import -window root -depth 8 -crop 1x1+$x+$y txt:- | tail -n1 | grep -o '#[0-9A-F]*')
+            [ "$seen" != "#F0F0F0" ] || fail "the card at $x,$y was left blank"
+            # Inside its frame a picture card is pale; a back is a deep red there.
+            [ $((16#${seen:1:2})) -ge 160 ] && [ $((16#${seen:3:2})) -ge 160 ] ||
+                fail "the card at $x,$y shows $seen: not drawn again"
+        done
+    done
+    kill -TERM "$pid"
+    waitexit 10; rc=$?
+    [ $rc -eq 0 ] || fail "exit code $rc"
+    ;;
 logoclose)
     # Closed while the logo animation runs: the loop ends and the program with it.
     main=$(waitwindow Palix32) || fail "no main window"
