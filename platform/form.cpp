@@ -146,13 +146,16 @@ void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
         p.fillRect(widgetregion.boundingRect(), qcolour(colour));
     } else {
         // Qt paints a windowed control over what lies beneath it: the form's pixels there.
+        // A control that has just shrunk or moved uncovers part of where it was, and that
+        // is where they were kept: until the form paints again there.
         p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        for (control* c : controls) {
+        for (const control* c : controls) {
             const QImage& beneath = c->d->beneath;
-            if (!c->d->windowed() || beneath.isNull() || !widgetregion.intersects(c->d->widget->geometry())) continue;
-            const QRect device = c->d->devicerect();
-            if (device != QRect(c->d->beneathat, beneath.size())) c->d->invalidate();  // moved since
-            else p.drawImage(QRectF(device), beneath, QRectF(beneath.rect()));
+            if (!c->d->windowed() || beneath.isNull()) continue;
+            const QRect device(c->d->beneathat, beneath.size());
+            const QRect logical = QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                                         device.height() / ratio).toAlignedRect();
+            if (widgetregion.intersects(logical)) p.drawImage(QRectF(device), beneath, QRectF(beneath.rect()));
         }
     }
     p.restore();

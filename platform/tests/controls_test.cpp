@@ -87,6 +87,35 @@ TEST(Controls, WindowedControlsKeepTheFormsPixelsBeneathThem)
     EXPECT_EQ(w.paints, paints);  // no paint handler needed
 }
 
+// A static text that sizes itself to a shorter text (the score) uncovers part of where it
+// was: that part shows what the form held beneath it at once, then what its paint handler
+// paints there.
+TEST(Controls, ShrunkStaticTextUncoversTheFormsPixels)
+{
+    paintedform w(blue);
+    statictext t(w.f);
+    t.setbounds(20, 20, 100, 30);
+    t.setautosize(true);
+    t.settext("A long score text");
+    t.setcolor(white);
+    w.showandpaint();
+    settle();
+    w.f.canvas().setbrush(red);
+    w.f.canvas().fillrect(rect{10, 10, 190, 60});
+    settle();
+    const int paints = w.paints;
+    const int right = t.left() + t.width() - 3;
+    t.settext("1");
+    ASSERT_LT(t.left() + t.width(), right);
+    // A draw elsewhere brings everything waiting on screen, before any paint handler.
+    w.f.canvas().setbrush(green);
+    w.f.canvas().fillrect(rect{150, 80, 160, 90});
+    EXPECT_EQ(w.paints, paints);
+    EXPECT_EQ(onscreen(w.f, right, 30), red);
+    waituntil([&] { return w.paints > paints; });
+    EXPECT_EQ(onscreen(w.f, right, 30), blue);
+}
+
 // The info screen places a column one pixel right of a label, so its size must follow its
 // text at once; a player's name with markup is shown as typed.
 TEST(Controls, LabelSizesToItsTextAsTypedAtOnce)
