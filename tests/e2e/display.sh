@@ -39,7 +39,12 @@ waitexit() {
     done
     return 124
 }
-window() { xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+# A search that meets a window as it goes away ends with an X error and no answer: search again.
+window() {
+    local w=""
+    while [ -z "$w" ]; do w=$(xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1); done
+    echo "$w"
+}
 # waitwindow NAME: the window's id once it shows; fails after 10 seconds.
 waitwindow() { timeout 10 bash -c "$(declare -f window); window '$1'"; }
 press() { xdotool windowactivate --sync "$1" key "$2"; }
