@@ -88,9 +88,7 @@ void control::impl::fittext()
 
 QRect control::impl::devicerect() const
 {
-    const double ratio = parent->widget->devicePixelRatioF();
-    const QRect g = widget->geometry();
-    return QRectF(g.x() * ratio, g.y() * ratio, g.width() * ratio, g.height() * ratio).toAlignedRect();
+    return scaledrect(widget->geometry(), parent->widget->devicePixelRatioF());
 }
 
 void control::impl::drawbeneath(const form::impl::drawing& d)

@@ -47,7 +47,7 @@ QRect form::impl::area() const
 QRect form::impl::towidget(const QRect& game) const
 {
     if (zoom == 1) return game;
-    return QRectF(game.x() * zoom, game.y() * zoom, game.width() * zoom, game.height() * zoom).toAlignedRect();
+    return scaledrect(game, zoom);
 }
 
 QRegion form::impl::towidget(const QRegion& game) const
@@ -149,14 +149,7 @@ void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
         // A control that has just shrunk or moved uncovers part of where it was, and that
         // is where they were kept: until the form paints again there.
         p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        for (const control* c : controls) {
-            const QImage& beneath = c->d->beneath;
-            if (!c->d->windowed() || beneath.isNull()) continue;
-            const QRect device(c->d->beneathat, beneath.size());
-            const QRect logical = QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
-                                         device.height() / ratio).toAlignedRect();
-            if (widgetregion.intersects(logical)) p.drawImage(QRectF(device), beneath, QRectF(beneath.rect()));
-        }
+        putbackbeneath(p, widgetregion);
     }
     p.restore();
     if (!replaying && !fresh) return;
@@ -171,6 +164,18 @@ void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
     }
     p.restore();
     queued.clear();
+}
+
+void form::impl::putbackbeneath(QPainter& p, const QRegion& widgetregion) const
+{
+    const double ratio = widget->devicePixelRatioF();
+    for (const control* c : controls) {
+        const QImage& beneath = c->d->beneath;
+        if (!c->d->windowed() || beneath.isNull()) continue;
+        const QRect device(c->d->beneathat, beneath.size());
+        if (widgetregion.intersects(scaledrect(device, 1 / ratio)))
+            p.drawImage(QRectF(device), beneath, QRectF(beneath.rect()));
+    }
 }
 
 void form::impl::forgetpixels()
@@ -190,11 +195,7 @@ QImage form::impl::pixelsnow() const
             const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0)) * widget->devicePixelRatioF();
             p.drawImage(QRectF(shot.rect()), *buffer, QRectF(QRect(at, shot.size())));
         }
-        for (const control* c : controls) {
-            const QImage& beneath = c->d->beneath;
-            if (c->d->windowed() && !beneath.isNull())
-                p.drawImage(QRectF(QRect(c->d->beneathat, beneath.size())), beneath, QRectF(beneath.rect()));
-        }
+        putbackbeneath(p, widget->rect());
     }
     shot.setDevicePixelRatio(density());
     return shot;

@@ -75,6 +75,9 @@ struct form::impl {
     void paintevent(QPainter& p, const QRegion& widgetregion);  // from the widget's paintEvent
     void forgetpixels();  // a new zoom or pixel ratio: everything is painted afresh
     QImage pixelsnow() const;  // what the form holds, without its windowed controls
+    // What the form holds beneath its windowed controls, where it meets widgetregion (the
+    // widget's pixels), painted in device pixels.
+    void putbackbeneath(QPainter& p, const QRegion& widgetregion) const;
     void paintnow();
     void drawgraphics(const QRegion& region);  // the graphic controls, after the paint handler
     double density() const;  // device pixels per game pixel

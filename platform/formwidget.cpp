@@ -72,7 +72,7 @@ void formwidget::paintEvent(QPaintEvent* e)
     const double ratio = devicePixelRatioF();
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     for (const QRect& r : e->region()) {
-        const QRect device = QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+        const QRect device = scaledrect(r, ratio);
         p.drawImage(QRectF(device), held, QRectF(device));
     }
 }

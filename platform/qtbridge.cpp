@@ -44,6 +44,11 @@ QImage drawable(const bitmap& b, double ratio)
     return scaled;
 }
 
+QRect scaledrect(const QRect& r, double factor)
+{
+    return QRectF(r.x() * factor, r.y() * factor, r.width() * factor, r.height() * factor).toAlignedRect();
+}
+
 QFont zoomedfont(const font& f, double zoom)
 {
     QFont q = qfont(f);

@@ -53,6 +53,10 @@ QImage drawable(const bitmap& b);
 QImage drawable(const bitmap& b, double ratio);
 
 
+// The smallest whole-pixel rectangle holding r scaled by factor (game pixels to the widget's,
+// logical pixels to device pixels).
+QRect scaledrect(const QRect& r, double factor);
+
 // Game texts (UTF-8) with their line breaks made single newlines.
 QString qtext(const std::string& text);
 std::string stdtext(const QString& text);

@@ -75,7 +75,6 @@ vcl::bitmap sharp(const picturefile& file, int density)
 startedpictures startloadingpictures(int density)
 {
     startedpictures started;
-    started.density = density;
     if (density > 1) {
         // Sharper pictures take four or nine times as long: a thread for each file.
         for (std::size_t i = 0; i < files.size(); ++i)
@@ -104,7 +103,6 @@ pictureset loadpictures(int density)
     // Nothing started before: sharper pictures are decoded on threads of their own now,
     // plain ones one by one as they are taken.
     startedpictures started;
-    started.density = density;
     const auto launch = density > 1 ? std::launch::async : std::launch::deferred;
     for (std::size_t i = 0; i < files.size(); ++i) started.files[i] = std::async(launch, sharp, files[i], density);
     return loadpictures(started);

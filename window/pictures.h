@@ -20,7 +20,6 @@ struct pictureset {
 // density, decoding or to be decoded.
 struct startedpictures {
     std::array<std::future<vcl::bitmap>, 5> files;
-    int density = 1;
 };
 
 // Starts decoding the files now, on threads of their own, while the program goes on making

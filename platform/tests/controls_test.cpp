@@ -54,6 +54,20 @@ TEST(Controls, DirectDrawCoversGraphicControlUntilRepaint)
     EXPECT_EQ(onscreen(w.f, 45, 45), green);  // outside the control: still the direct draw
 }
 
+namespace {
+
+// Shows the form, then draws red straight onto it, under its controls along the top.
+void showwithdrawunder(paintedform& w)
+{
+    w.showandpaint();
+    settle();
+    w.f.canvas().setbrush(red);
+    w.f.canvas().fillrect(rect{10, 10, 190, 60});
+    settle();
+}
+
+}  // namespace
+
 // Qt paints a windowed control over the form's pixels: a button drawn again (hover, focus)
 // keeps its rounded corners over the board as they were, and a static text hidden shows
 // what was drawn beneath it while it was up, the direct draws too.
@@ -67,11 +81,7 @@ TEST(Controls, WindowedControlsKeepTheFormsPixelsBeneathThem)
     t.setbounds(120, 20, 60, 30);
     t.settext("Start");
     t.setcolor(white);
-    w.showandpaint();
-    settle();
-    w.f.canvas().setbrush(red);
-    w.f.canvas().fillrect(rect{10, 10, 190, 60});
-    settle();
+    showwithdrawunder(w);
     QWidget* window = w.f.widget();
     const auto around = [&] { return window->screen()->grabWindow(window->winId(), 18, 18, 84, 34).toImage(); };
     const QImage before = around();
@@ -98,11 +108,7 @@ TEST(Controls, ShrunkStaticTextUncoversTheFormsPixels)
     t.setautosize(true);
     t.settext("A long score text");
     t.setcolor(white);
-    w.showandpaint();
-    settle();
-    w.f.canvas().setbrush(red);
-    w.f.canvas().fillrect(rect{10, 10, 190, 60});
-    settle();
+    showwithdrawunder(w);
     const int paints = w.paints;
     const int right = t.left() + t.width() - 3;
     t.settext("1");
