@@ -4,7 +4,6 @@
 #include "game/gamestate.h"
 #include "platform/app.h"
 #include "platform/cmdline.h"
-#include "platform/density.h"
 #include "platform/identity.h"
 #include "platform/zoom.h"
 #include "scores/choselev.h"
@@ -12,7 +11,6 @@
 #include "scores/Unit3.h"
 #include "window/intro.h"
 #include "window/palix.h"
-#include "window/pictures.h"
 
 int main(int argc, char** argv)
 {
@@ -22,14 +20,12 @@ int main(int argc, char** argv)
     // still end the program through the main window's close handler.
     vcl::app::closeonsignals();
     vcl::cmdline::parse();
-    // The picture files decode while the windows are made.
-    startedpictures pictures = startloadingpictures(vcl::screendensity());
     vcl::setidentity();
     vcl::zoom::start({argv, argv + argc});
     vcl::app::settitle("Palix 3 for Windows");
 
     // The main window comes first: closing it ends the program.
-    new TForm1(std::move(pictures));
+    new TForm1;
     vcl::app::setmainform(Form1->self);
     createForm2();
     createForm3();

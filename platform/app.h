@@ -29,6 +29,11 @@ void setscreensize(int width, int height);  // tests: pretend another screen
 // Closing the main form on SIGTERM, SIGINT, SIGHUP and at the end of the desktop session.
 void closeonsignals();
 
+// Runs task from the event loop once every shown form has painted its first frame (at
+// once, through the loop, if that has happened): work the player does not see yet waits
+// until there is something on screen.
+void afterfirstframe(std::function<void()> task);
+
 }  // namespace app
 
 std::uint32_t tickcount();  // milliseconds from an arbitrary start, wrapping at 2^32

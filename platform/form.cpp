@@ -17,27 +17,53 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace vcl {
 
 namespace {
 
-// For start-up timings: with PALIX_EXIT_AT_FIRST_FRAME=all the process ends as soon as
-// every shown form has painted once, its frame flushed to the window system (a form
-// wholly under another inside its window shows that one's frame); with any other value at
-// the first form's first frame.
-void endafterfirstframe()
+// Every shown form has painted once, its frame flushed to the window system (a form
+// wholly under another inside its window shows that one's frame).
+bool allshownpainted()
 {
-    static const QByteArray wanted = qgetenv("PALIX_EXIT_AT_FIRST_FRAME");
-    if (wanted.isEmpty()) return;
     for (QWidget* w : QApplication::allWidgets()) {
         auto* f = dynamic_cast<formwidget*>(w);
-        if (wanted == "all" && f && f->isVisible() && !f->owner().painted && !f->owner().coveredwhole()) return;
+        if (f && f->isVisible() && !f->owner().painted && !f->owner().coveredwhole()) return false;
     }
-    QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+    return true;
+}
+
+bool firstframedone = false;
+std::vector<std::function<void()>>& waitingforframe()
+{
+    static std::vector<std::function<void()>> tasks;
+    return tasks;
+}
+
+// After a paint. For start-up timings: with PALIX_EXIT_AT_FIRST_FRAME=all the process ends
+// as soon as every shown form has painted once; with any other value at the first form's
+// first frame. The work waiting for a first frame is posted behind that end.
+void framepainted()
+{
+    static const QByteArray wanted = qgetenv("PALIX_EXIT_AT_FIRST_FRAME");
+    if (!wanted.isEmpty() && (wanted != "all" || allshownpainted()))
+        QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+    if (firstframedone || !allshownpainted()) return;
+    firstframedone = true;
+    for (auto& task : std::exchange(waitingforframe(), {}))
+        QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
 }
 
 }  // namespace
+
+void app::afterfirstframe(std::function<void()> task)
+{
+    if (firstframedone) QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+    else waitingforframe().push_back(std::move(task));
+}
 
 QRect form::impl::area() const
 {
@@ -270,7 +296,7 @@ void form::impl::paintnow()
         // The widget's paint event runs the handler itself.
         if (widget->isVisible()) widget->repaint(towidget(region));
     }
-    endafterfirstframe();
+    framepainted();
 }
 
 void form::impl::painthandler(QPainter* onwindow, const QRegion& region)

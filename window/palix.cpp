@@ -62,9 +62,7 @@ void statuslabel(vcl::statictext& t, int left, int top, int width, int height, c
 
 }  // namespace
 
-TForm1::TForm1() : TForm1(startedpictures{}) {}
-
-TForm1::TForm1(startedpictures started) : early(std::move(started))
+TForm1::TForm1()
 {
     Form1 = this;
     design();
@@ -191,13 +189,8 @@ bool TForm1::startupcheck()
 void TForm1::FormCreate()
 {
     game.startfail = !startupcheck();
-    if (game.startfail) {
-        // The program ends after its message: no decoding may still run then.
-        for (auto& file : early.files)
-            if (file.valid())
-                file.wait();
+    if (game.startfail)
         return;
-    }
 
     game.logobounce = true;
     game.demofirst = true;
@@ -218,22 +211,50 @@ void TForm1::FormCreate()
     game.logorun = false;
 
     if (game.firstload) {
-        try {
-            pictures = early.files[0].valid() ? loadpictures(early) : loadpictures(vcl::screendensity());
-        } catch (const vcl::loaderror& e) {
+        decoding = std::make_shared<startedpictures>();
+        if (shippedpictures()) {
+            // Known to decode: they are decoded while the splash shows, or at the first draw
+            // of a card if that comes sooner, so the splash is on screen without waiting.
+            vcl::app::afterfirstframe([later = std::weak_ptr(decoding)] {
+                if (auto files = later.lock(); files && !files->files[0].valid())
+                    *files = startloadingpictures(vcl::screendensity());
+            });
+        } else if (!takepictures()) {
             // A damaged picture fails the start like a missing one, before "scores" is touched.
-            game.startfail = true;
-            failure = e.what();
             return;
         }
-        palix.setpicture(pictures.pics[4]);
         vcl::guarded([] { loadscores(); });
     }
     game.firstload = false;
 }
 
+// Waits for the decoding, starting it if need be, and gives the logo its picture. A picture
+// that cannot be used fails the start: false.
+bool TForm1::takepictures()
+{
+    const std::shared_ptr<startedpictures> files = std::move(decoding);
+    try {
+        if (!files->files[0].valid()) *files = startloadingpictures(vcl::screendensity());
+        loaded = loadpictures(*files);
+    } catch (const vcl::loaderror& e) {
+        game.startfail = true;
+        failure = e.what();
+        return false;
+    }
+    palix.setpicture(loaded.pics[4]);
+    return true;
+}
+
+const pictureset& TForm1::pictures()
+{
+    // A shipped file changed while the splash showed: reported at the next paint.
+    if (decoding && !takepictures()) self.invalidate();
+    return loaded;
+}
+
 void TForm1::FormPaint()
 {
+    pictures();
     if (game.startfail) {
         if (failureshown)
             return;
@@ -253,19 +274,20 @@ void TForm1::FormPaint()
 void TForm1::FormClose()
 {
     game.logorun = false;  // a running logo animation ends at its next step
+    decoding.reset();      // a decoding still running ends before the program
     // A failed save is shown in the error box; the program still ends, the old file whole.
     if (!game.startfail)
         vcl::guarded([] { savescores(); });
 }
 
-const vcl::bitmap& TForm1::bitmapof(int pic) const
+const vcl::bitmap& TForm1::bitmapof(int pic)
 {
     switch (pic) {
-    case pic_back: return pictures.back;
-    case pic_backhi: return pictures.backhi;
-    case pic_tile: return pictures.bgtile;
+    case pic_back: return pictures().back;
+    case pic_backhi: return pictures().backhi;
+    case pic_tile: return pictures().bgtile;
     case pic_ozu: return ozupicture;
-    default: return pictures.pics.at(pic);
+    default: return pictures().pics.at(pic);
     }
 }
 

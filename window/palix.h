@@ -11,12 +11,11 @@
 #include "window/pictures.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 struct TForm1 final : gamewindow {
     TForm1();  // lays out the window, runs FormCreate and shows it
-    // The same with the picture files already being decoded (startloadingpictures).
-    explicit TForm1(startedpictures started);
 
     vcl::form self;
     // Created in this order, which is also the order the graphic ones are drawn in.
@@ -29,8 +28,6 @@ struct TForm1 final : gamewindow {
     vcl::statictext Boith{self};
     vcl::timer Timer1, Timer2;
 
-    pictureset pictures;
-    startedpictures early;  // taken by FormCreate, if started before it
     vcl::bitmap ozupicture;
     std::string failure;  // why the start-up check failed, when a picture could not be used
 
@@ -39,6 +36,8 @@ struct TForm1 final : gamewindow {
     void FormClose();
     void pressbutton(int n);  // as a click on menu button n (1..5)
     void spoken(const std::function<void()>& handler);
+    // The cards, backs and tile, waiting for their decoding if it has not ended.
+    const pictureset& pictures();
 
     // gamewindow
     void drawpic(int pic, int x, int y) override;
@@ -69,8 +68,13 @@ private:
     bool startupcheck();
     vcl::control& controlof(ctl c);
     vcl::statictext* textof(ctl c);
-    const vcl::bitmap& bitmapof(int pic) const;
+    const vcl::bitmap& bitmapof(int pic);
+    bool takepictures();
     bool failureshown = false;
+    pictureset loaded;
+    // Decoding not yet taken into loaded; shared with the task that starts it after the
+    // first frame, which finds it gone once taken.
+    std::shared_ptr<startedpictures> decoding;
 };
 
 extern TForm1* Form1;

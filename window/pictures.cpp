@@ -3,6 +3,8 @@
 #include "window/pictures.h"
 
 #include "platform/density.h"
+#include "platform/fingerprint.h"
+#include "shippedsums.h"
 
 #include <functional>
 #include <exception>
@@ -125,4 +127,11 @@ pictureset loadpictures(startedpictures& started)
         set.bgtile = vcl::fastcopy(cut(sheet, 2 * cardsize, 0));
     }
     return set;
+}
+
+bool shippedpictures()
+{
+    for (const auto& [name, sum] : shippedsums)
+        if (vcl::fingerprint(name) != sum) return false;
+    return true;
 }

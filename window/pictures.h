@@ -22,8 +22,8 @@ struct startedpictures {
     std::array<std::future<vcl::bitmap>, 5> files;
 };
 
-// Starts decoding the files now, on threads of their own, while the program goes on making
-// its windows; loadpictures takes them from there.
+// Starts decoding the files now, on threads of their own, while the program goes on;
+// loadpictures takes them from there.
 startedpictures startloadingpictures(int density);
 
 // Loads "kal.bmp", "kal2.bmp" and cuts "mm.jpg", "mm2.jpg", "mm3.jpg". A file that cannot
@@ -33,3 +33,8 @@ startedpictures startloadingpictures(int density);
 // plain files are checked, a missing or unusable sharper one never fails the start.
 pictureset loadpictures(int density = 1);
 pictureset loadpictures(startedpictures& started);
+
+// Whether the five plain files in the working directory are byte for byte the ones the game
+// ships: those decode and fit their grids, so their decoding need not come before the first
+// frame. Any other file (a player's own, a damaged copy) says no.
+bool shippedpictures();

@@ -66,6 +66,29 @@ TEST(Form, UpdateRunsThePendingPaintNow)
     EXPECT_EQ(onscreen(w.f, 50, 50), red);
 }
 
+// Work that waits for the first frame runs from the loop once the shown form has painted, not
+// before; asked for afterwards, it runs from the loop as well, never inside the call.
+TEST(Form, WorkWaitingForTheFirstFrameRunsAfterIt)
+{
+    paintedform w(blue);
+    int ran = 0, ranbeforefirstpaint = -1;
+    app::afterfirstframe([&] { ++ran; });
+    const auto paint = w.f.onpaint;
+    w.f.onpaint = [&] {
+        if (ranbeforefirstpaint < 0) ranbeforefirstpaint = ran;
+        paint();
+    };
+    settle();
+    EXPECT_EQ(ran, 0);  // nothing on screen yet
+    w.showandpaint();
+    EXPECT_TRUE(waituntil([&] { return ran == 1; }));
+    EXPECT_EQ(ranbeforefirstpaint, 0);
+
+    app::afterfirstframe([&] { ran += 10; });
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(waituntil([&] { return ran == 11; }));
+}
+
 // A form that keeps no pixels (the splash) paints its handler straight into the window, for
 // the invalid part only; a direct draw on it still shows at once and survives other paints.
 TEST(Form, FormKeepingNoPixelsPaintsIntoTheWindowAndKeepsDirectDraws)

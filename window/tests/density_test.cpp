@@ -140,8 +140,8 @@ TEST(density, mainWindowTakesTheSetForItsScreen)
     game = gamestate{};
     auto form = std::make_unique<TForm1>();
     ASSERT_FALSE(game.startfail) << form->failure;
-    expectcards(form->pictures, density);
+    expectcards(form->pictures(), density);
     EXPECT_EQ(vcl::densityof(form->ozupicture), density);
     EXPECT_TRUE(form->ozupicture.transparent());
-    EXPECT_EQ(hasmark(form->pictures.back), density == 2);  // there is no 3x file here
+    EXPECT_EQ(hasmark(form->pictures().back), density == 2);  // there is no 3x file here
 }

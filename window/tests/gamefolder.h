@@ -58,6 +58,12 @@ struct gamefolder : workingfolder {
         vcl::savejpeg(sheet(780, 520, 25, 24, 6), "mm2.jpg", 95);
         vcl::savejpeg(sheet(390, 130, 49, 3, 3), "mm3.jpg", 95);
     }
+    // The plain picture files as the game ships them.
+    void copyshipped() const
+    {
+        for (const char* name : {"kal.bmp", "kal2.bmp", "mm.jpg", "mm2.jpg", "mm3.jpg"})
+            std::filesystem::copy_file(std::filesystem::path(PALIX_DATA_DIR) / name, folder / name);
+    }
     bool has(const std::string& name) const { return std::filesystem::exists(folder / name); }
 };
 

@@ -84,6 +84,28 @@ INSTANTIATE_TEST_SUITE_P(
         failurecase{"damagedSheet", 800, "", "mm2.jpg", "mm2.jpg"}),
     [](const testing::TestParamInfo<failurecase>& p) { return std::string(p.param.name); });
 
+// The shipped picture files are known to decode, so the window shows without waiting for
+// them: they are decoded from the files as they are at the first frame or the first paint.
+// One spoilt in between still fails the start then, with its message, and "scores" is kept.
+// (A player's own files are checked before the window shows: damagedSheet above.)
+TEST(startup, shippedPicturesAreDecodedAfterTheWindowIsMade)
+{
+    gamefolder folder;
+    folder.copyshipped();
+    vcl::app::setscreensize(1024, 768);
+    game = gamestate{};
+
+    player boxes;
+    auto form = std::make_unique<TForm1>();
+    ASSERT_FALSE(game.startfail) << form->failure;
+    ASSERT_TRUE(folder.has("scores"));
+    std::filesystem::resize_file("mm2.jpg", 600);
+    EXPECT_TRUE(runsandends());
+    EXPECT_TRUE(game.startfail);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_NE(boxes.seen[0].find("mm2.jpg"), std::string::npos) << boxes.seen[0];
+}
+
 // A good start: the start values, a new "scores", and a first paint with the first card
 // picture in cell 1, backs elsewhere, tiles around the board and the logo from picture 4.
 TEST(startup, firstPaintShowsTheIdleBoard)

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/fingerprint.h"
+#include "platform/files.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+namespace vcl {
+
+std::string fingerprint(const std::string& name)
+{
+    try {
+        const std::vector<unsigned char> bytes = readbytes(name);
+        const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        return QCryptographicHash::hash(view, QCryptographicHash::Sha1).toHex().toStdString();
+    } catch (const ioerror&) {
+        return {};
+    }
+}
+
+}  // namespace vcl
