@@ -25,13 +25,16 @@ namespace vcl {
 
 namespace {
 
-// Every shown form has painted once, its frame flushed to the window system (a form
-// wholly under another inside its window shows that one's frame).
+// Every shown form has painted once on screen (a form wholly under another inside its window
+// shows that one's frame). A window not yet exposed takes no pixels: its paint handler may
+// have run, the frame comes with the exposure.
 bool allshownpainted()
 {
     for (QWidget* w : QApplication::allWidgets()) {
         auto* f = dynamic_cast<formwidget*>(w);
-        if (f && f->isVisible() && !f->owner().painted && !f->owner().coveredwhole()) return false;
+        if (!f || !f->isVisible() || f->owner().coveredwhole()) continue;
+        const QWindow* shown = f->window()->windowHandle();
+        if (!f->owner().painted || !shown || !shown->isExposed()) return false;
     }
     return true;
 }
@@ -43,9 +46,11 @@ std::vector<std::function<void()>>& waitingforframe()
     return tasks;
 }
 
-// After a paint. For start-up timings: with PALIX_EXIT_AT_FIRST_FRAME=all the process ends
-// as soon as every shown form has painted once; with any other value at the first form's
-// first frame. The work waiting for a first frame is posted behind that end.
+}  // namespace
+
+// For start-up timings: with PALIX_EXIT_AT_FIRST_FRAME=all the process ends as soon as every
+// shown form has painted once; with any other value at the first form's first frame. The
+// work waiting for a first frame is posted behind that end.
 void framepainted()
 {
     static const QByteArray wanted = qgetenv("PALIX_EXIT_AT_FIRST_FRAME");
@@ -56,8 +61,6 @@ void framepainted()
     for (auto& task : std::exchange(waitingforframe(), {}))
         QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
 }
-
-}  // namespace
 
 void app::afterfirstframe(std::function<void()> task)
 {

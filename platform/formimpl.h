@@ -141,6 +141,10 @@ void applyzoom();
 // gone away: invalidate it there and give the main form the activation back.
 void windowclosed(const QRect& globalframe);
 
+// After a form has painted into its window, on screen or not: the work waiting for a first
+// frame goes once every shown form has one.
+void framepainted();
+
 namespace app {
 bool ending();                 // terminate has been asked for: no more paints
 void endloop();                // the main form has closed

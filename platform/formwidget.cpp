@@ -63,9 +63,15 @@ formwidget::formwidget(form::impl& owner, Qt::WindowFlags flags) : QWidget(nullp
 
 void formwidget::paintEvent(QPaintEvent* e)
 {
-    if (!f.keepspixels) return paintwithoutsurface(e->region());
+    if (!f.keepspixels) {
+        paintwithoutsurface(e->region());
+        return framepainted();
+    }
     QPainter p(this);
-    if (p.paintEngine()->paintDevice() == backingStore()->paintDevice()) return f.paintevent(p, e->region());
+    if (p.paintEngine()->paintDevice() == backingStore()->paintDevice()) {
+        f.paintevent(p, e->region());
+        return framepainted();
+    }
     // Rendered somewhere else (a grab): the pixels the window holds, device pixel for
     // device pixel.
     const QImage held = f.pixelsnow();
