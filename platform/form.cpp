@@ -25,18 +25,21 @@ namespace vcl {
 
 namespace {
 
-// Every shown form has painted once on screen (a form wholly under another inside its window
-// shows that one's frame). A window not yet exposed takes no pixels: its paint handler may
-// have run, the frame comes with the exposure.
-bool allshownpainted()
+// Whether every shown form (all) or at least one has painted once on screen; a form wholly
+// under another inside its window shows that one's frame. A window not yet exposed takes no
+// pixels: its paint handler may have run, the frame comes with the exposure.
+bool shownpainted(bool all)
 {
+    bool any = false;
     for (QWidget* w : QApplication::allWidgets()) {
         auto* f = dynamic_cast<formwidget*>(w);
         if (!f || !f->isVisible() || f->owner().coveredwhole()) continue;
         const QWindow* shown = f->window()->windowHandle();
-        if (!f->owner().painted || !shown || !shown->isExposed()) return false;
+        const bool onscreen = f->owner().painted && shown && shown->isExposed();
+        if (all && !onscreen) return false;
+        any = any || onscreen;
     }
-    return true;
+    return all || any;
 }
 
 bool firstframedone = false;
@@ -54,9 +57,9 @@ std::vector<std::function<void()>>& waitingforframe()
 void framepainted()
 {
     static const QByteArray wanted = qgetenv("PALIX_EXIT_AT_FIRST_FRAME");
-    if (!wanted.isEmpty() && (wanted != "all" || allshownpainted()))
+    if (!wanted.isEmpty() && shownpainted(wanted == "all"))
         QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-    if (firstframedone || !allshownpainted()) return;
+    if (firstframedone || !shownpainted(true)) return;
     firstframedone = true;
     for (auto& task : std::exchange(waitingforframe(), {}))
         QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
