@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     vcl::setidentity();
     vcl::zoom::start({argv, argv + argc});
     vcl::app::settitle("Palix 3 for Windows");
+    vcl::app::laytextsafterfirstframe();
 
     // The main window comes first: closing it ends the program.
     new TForm1;

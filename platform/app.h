@@ -34,6 +34,12 @@ void closeonsignals();
 // until there is something on screen.
 void afterfirstframe(std::function<void()> task);
 
+// From now on the texts of the controls made are measured, and self-sizing ones sized, only
+// where their size is asked for, or else once the first frame is on screen: starting the
+// font system costs more than all the windows cost without it, and nothing is seen of them
+// before then.
+void laytextsafterfirstframe();
+
 }  // namespace app
 
 std::uint32_t tickcount();  // milliseconds from an arbitrary start, wrapping at 2^32

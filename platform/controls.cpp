@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace vcl {
 
@@ -19,7 +21,44 @@ namespace {
 
 rect torect(const QRect& r) { return rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 
+bool textswait = false;
+std::vector<control::impl*>& waitinglayouts()
+{
+    static std::vector<control::impl*> controls;
+    return controls;
+}
+
 }  // namespace
+
+void app::laytextsafterfirstframe()
+{
+    textswait = true;
+    afterfirstframe([] {
+        textswait = false;
+        for (control::impl* c : std::exchange(waitinglayouts(), {})) c->layoutnow();
+    });
+}
+
+bool control::impl::waitforlayout()
+{
+    if (!textswait) return false;
+    if (!layoutwaiting) waitinglayouts().push_back(this);
+    layoutwaiting = true;
+    return true;
+}
+
+void control::impl::layoutnow()
+{
+    if (!layoutwaiting) return;
+    layoutwaiting = false;
+    auto& waiting = waitinglayouts();
+    waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+    const bool waited = std::exchange(textswait, false);
+    if (what == kind::edit && !widget) makeeditbox(static_cast<edit&>(*owner));
+    applyfont();
+    fittext();
+    textswait = waited;
+}
 
 control::control(form& parent) : d(std::make_unique<impl>())
 {
@@ -31,6 +70,10 @@ control::control(form& parent) : d(std::make_unique<impl>())
 
 control::~control()
 {
+    if (d->layoutwaiting) {
+        auto& waiting = waitinglayouts();
+        waiting.erase(std::remove(waiting.begin(), waiting.end(), d.get()), waiting.end());
+    }
     if (d->parent) {
         auto& list = d->parent->controls;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -59,6 +102,7 @@ void control::impl::applylook()
 
 void control::impl::fittext()
 {
+    if (waitforlayout()) return;
     if (what == kind::label) {
         const QFontMetrics metrics(qfont(textfont));
         int widest = 0;
@@ -124,7 +168,7 @@ void control::impl::place()
 
 void control::impl::applyfont()
 {
-    if (!widget) return;
+    if (!widget || waitforlayout()) return;
     QFont f = zoomedfont(textfont, zoom());
     // A fixed-size framed text keeps all of its letters: narrower only when it must be.
     if (what == kind::statictext && !autosize) f = narrowedtofit(f, qtext(text), widget->contentsRect().width() - 2);
@@ -143,11 +187,31 @@ void control::setbounds(int left, int top, int width, int height)
     if (d->graphic && d->visible) d->invalidate();
 }
 
-void control::setleft(int left) { setbounds(left, top(), width(), height()); }
+void control::setleft(int left) { setposition(left, top()); }
+
+void control::setposition(int left, int top)
+{
+    // Its size is not asked for: a self-sizing text waiting for the first frame stays waiting.
+    QRect wanted = d->bounds;
+    wanted.moveTo(left, top);
+    if (wanted == d->bounds) return;
+    if (d->visible) d->invalidate();
+    d->bounds = wanted;
+    if (d->widget) d->widget->setGeometry(d->onwidget(wanted));
+    if (d->visible) d->invalidate();
+}
 int control::left() const { return d->bounds.left(); }
 int control::top() const { return d->bounds.top(); }
-int control::width() const { return d->bounds.width(); }
-int control::height() const { return d->bounds.height(); }
+int control::width() const
+{
+    d->layoutnow();
+    return d->bounds.width();
+}
+int control::height() const
+{
+    d->layoutnow();
+    return d->bounds.height();
+}
 
 void control::setvisible(bool visible)
 {

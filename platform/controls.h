@@ -23,6 +23,7 @@ public:
 
     void setbounds(int left, int top, int width, int height);
     void setleft(int left);
+    void setposition(int left, int top);  // moved, its size kept
     int left() const;
     int top() const;
     int width() const;

@@ -274,7 +274,9 @@ void form::impl::showinsidemain(form& main)
 void form::impl::drawgraphics(const QRegion& region)
 {
     for (const control* c : controls) {
-        if (!c->d->graphic || !c->d->visible || !region.intersects(c->d->bounds)) continue;
+        if (!c->d->graphic || !c->d->visible) continue;
+        c->d->layoutnow();
+        if (!region.intersects(c->d->bounds)) continue;
         draw(c->d->bounds, [c](QPainter& p) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             c->d->draw(p);

@@ -128,11 +128,19 @@ struct control::impl {
     void invalidate() const;
     void applylook();
     void fittext();
+    // While texts wait for the first frame (app::laytextsafterfirstframe), a control's font
+    // and self-sizing are applied when its size is asked for, or after that frame.
+    bool layoutwaiting = false;
+    bool waitforlayout();  // true while texts wait, the control noted for later
+    void layoutnow();      // the waiting font and size applied at once
     bool windowed() const { return widget && !graphic; }  // a Qt widget that paints itself
     QRect devicerect() const;  // the windowed control's widget in the form's device pixels
     void drawbeneath(const form::impl::drawing& d);
 };
 
+
+// Makes an edit's box (windowed.cpp).
+void makeeditbox(edit& e);
 
 // The full-screen forms follow the zoom chosen now.
 void applyzoom();

@@ -63,6 +63,8 @@ formwidget::formwidget(form::impl& owner, Qt::WindowFlags flags) : QWidget(nullp
 
 void formwidget::paintEvent(QPaintEvent* e)
 {
+    // Its texts are seen now: those still waiting for the first frame are laid out first.
+    for (control* c : f.controls) c->d->layoutnow();
     if (!f.keepspixels) {
         paintwithoutsurface(e->region());
         return framepainted();

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vcl {
 
 namespace {
@@ -35,8 +37,11 @@ void startwindowed(control& c, QWidget* w)
 {
     c.d->widget = w;
     c.d->applylook();
-    c.d->parent->controls.push_back(&c);
-    w->setVisible(true);
+    auto& listed = c.d->parent->controls;
+    if (std::find(listed.begin(), listed.end(), &c) == listed.end()) listed.push_back(&c);
+    // Placed before it shows: a widget never sized sizes itself to its text when shown.
+    w->setGeometry(c.d->onwidget(c.d->bounds));
+    w->setVisible(c.d->visible);
 }
 
 QLabel* labelof(const control& c) { return static_cast<QLabel*>(c.d->widget.data()); }
@@ -109,18 +114,36 @@ void button::setfocus() { buttonof(*this)->setFocus(Qt::OtherFocusReason); }
 edit::edit(form& parent) : control(parent)
 {
     d->what = impl::kind::edit;
-    auto* w = new editbox(*this, d->parent->widget);
-    QObject::connect(w, &QLineEdit::textChanged, [this] {
-        if (onchange) guarded(onchange);
-    });
-    startwindowed(*this, w);
+    // Qt's box lays out its text as it is made: while texts wait, it is made after the
+    // first frame, or when first used.
+    if (d->waitforlayout()) d->parent->controls.push_back(this);
+    else makeeditbox(*this);
 }
 
-void edit::settext(const std::string& text) { editof(*this)->setText(qtext(text)); }
-std::string edit::text() const { return stdtext(editof(*this)->text()); }
+void makeeditbox(edit& e)
+{
+    auto* w = new editbox(e, e.d->parent->widget);
+    QObject::connect(w, &QLineEdit::textChanged, [&e] {
+        if (e.onchange) guarded(e.onchange);
+    });
+    startwindowed(e, w);
+}
+
+void edit::settext(const std::string& text)
+{
+    d->layoutnow();
+    editof(*this)->setText(qtext(text));
+}
+
+std::string edit::text() const
+{
+    d->layoutnow();
+    return stdtext(editof(*this)->text());
+}
 
 void edit::setfocus()
 {
+    d->layoutnow();
     editof(*this)->setFocus(Qt::OtherFocusReason);
     editof(*this)->selectAll();
 }

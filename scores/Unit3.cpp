@@ -41,11 +41,11 @@ TForm3::TForm3() : vcl::form(vcl::frame::none)
 
     Lab.setfont(windowfont());
     Lab.setcolor(labelback);
-    Lab.setbounds(16, 8, Lab.width(), Lab.height());
+    Lab.setposition(16, 8);
 
     Label1.setfont(windowfont());
     Label1.setcolor(labelback);
-    Label1.setbounds(240, 8, Label1.width(), Label1.height());
+    Label1.setposition(240, 8);
     Label1.setvisible(false);
 
     Button1.setfont(windowfont());

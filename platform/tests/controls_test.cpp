@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls.h"
+#include "platform/app.h"
+#include "platform/formimpl.h"
 #include "qttest.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +229,57 @@ TEST(Controls, EditReportsChangesAndKeys)
     EXPECT_EQ(keys, "BAnn");  // seen before the box took it
     EXPECT_EQ(box.text(), "B");  // setfocus selected all, so the key replaced it
     EXPECT_EQ(changes, 2);
+}
+
+// Texts made while they wait for the first frame come out as if laid out at once: a size
+// asked for is the text's own at once, the rest is laid out once the form shows its frame;
+// the name box, made then, works as ever.
+TEST(Controls, TextsWaitingForTheFirstFrameComeOutAsIfLaidOutAtOnce)
+{
+    struct texts {
+        statictext grown, fixed;  // sizing itself; too long for its frame
+        label asked;
+        explicit texts(form& f) : grown(f), fixed(f), asked(f)
+        {
+            font bold;
+            bold.height = 32;
+            bold.bold = true;
+            for (statictext* t : {&grown, &fixed}) {
+                t->setbounds(10, 10, 105, 41);
+                t->settext("Scores");
+                t->setfont(bold);
+            }
+            grown.setautosize(true);
+            asked.setfont(bold);
+            asked.settext("Palix 3");
+        }
+    };
+    paintedform w(white, 300, 200);
+    texts atonce(w.f);
+    app::laytextsafterfirstframe();
+    texts waiting(w.f);
+    edit box(w.f);
+    box.setbounds(10, 100, 120, 21);
+    int changes = 0;
+    box.onchange = [&] { ++changes; };
+
+    EXPECT_EQ(waiting.asked.width(), atonce.asked.width());
+    EXPECT_EQ(waiting.asked.height(), atonce.asked.height());
+    EXPECT_NE(waiting.fixed.d->widget->font(), atonce.fixed.d->widget->font());  // not yet
+    EXPECT_EQ(box.d->widget, nullptr);
+
+    w.showandpaint();
+    settle();
+    EXPECT_EQ(waiting.fixed.d->widget->font(), atonce.fixed.d->widget->font());
+    EXPECT_LT(waiting.fixed.d->widget->font().stretch(), 100);  // condensed to fit
+    EXPECT_EQ(waiting.grown.width(), atonce.grown.width());
+    EXPECT_EQ(waiting.grown.d->widget->font(), atonce.grown.d->widget->font());
+    ASSERT_NE(box.d->widget, nullptr);
+    EXPECT_TRUE(box.d->widget->isVisible());
+    EXPECT_EQ(box.d->widget->geometry(), QRect(10, 100, 120, 21));
+    box.settext("Ann");
+    EXPECT_EQ(box.text(), "Ann");
+    EXPECT_EQ(changes, 1);
 }
 
 // Players' names are UTF-8: what is typed or read from the scores file comes back byte for byte.
