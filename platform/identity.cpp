@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/identity.h"
 #include "platform/qtbridge.h"
+#include "platform/app.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -36,7 +37,9 @@ void setidentity()
     // file name, Wayland compositors use the desktop file name.
     QCoreApplication::setApplicationName(applicationid);
     QGuiApplication::setDesktopFileName(applicationid);
-    QApplication::setWindowIcon(gameicon());
+    // Decoding the pictures would hold up the first frame; a task bar takes the icon as
+    // readily a moment later.
+    app::afterfirstframe([] { QApplication::setWindowIcon(gameicon()); });
 }
 
 }  // namespace vcl

@@ -8,8 +8,9 @@ namespace vcl {
 // The id of the menu entry, the AppStream file and the icon.
 inline constexpr const char* applicationid = "io.github.palix.Palix";
 
-// After app::init, before the first window: the windows then carry the game's icon and a
-// class matching the menu entry, so task bars and switchers show them as Palix.
+// After app::init, before the first window: the windows then carry a class matching the
+// menu entry, and the game's icon from their first frame on, so task bars and switchers
+// show them as Palix.
 void setidentity();
 
 }  // namespace vcl
