@@ -28,6 +28,12 @@ std::vector<control::impl*>& waitinglayouts()
     return controls;
 }
 
+void stopwaiting(control::impl* c)
+{
+    auto& waiting = waitinglayouts();
+    waiting.erase(std::remove(waiting.begin(), waiting.end(), c), waiting.end());
+}
+
 }  // namespace
 
 void app::laytextsafterfirstframe()
@@ -51,8 +57,7 @@ void control::impl::layoutnow()
 {
     if (!layoutwaiting) return;
     layoutwaiting = false;
-    auto& waiting = waitinglayouts();
-    waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+    stopwaiting(this);
     const bool waited = std::exchange(textswait, false);
     if (what == kind::edit && !widget) makeeditbox(static_cast<edit&>(*owner));
     applyfont();
@@ -70,10 +75,7 @@ control::control(form& parent) : d(std::make_unique<impl>())
 
 control::~control()
 {
-    if (d->layoutwaiting) {
-        auto& waiting = waitinglayouts();
-        waiting.erase(std::remove(waiting.begin(), waiting.end(), d.get()), waiting.end());
-    }
+    if (d->layoutwaiting) stopwaiting(d.get());
     if (d->parent) {
         auto& list = d->parent->controls;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
