@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as a card back (BMP) and as a picture sheet (JPEG): a loader must either
-// refuse them with its error or give a picture of a usable size whose every pixel can be
-// read; never crash, hang, read memory never set or take memory without bound.
+// Any bytes as a card back (BMP) and as a picture sheet (JPEG, in either pixel layout): a
+// loader must either refuse them with its error or give a picture of a usable size whose
+// every pixel can be read; never crash, hang, read memory never set or take memory without
+// bound.
 #include "platform/bitmap.h"
 
 #include <cstdlib>
@@ -35,7 +36,9 @@ void tryload(Decode decode, const std::vector<unsigned char>& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
     const std::vector<unsigned char> bytes(data, data + size);
-    tryload(vcl::decodebmp, bytes);
-    tryload(vcl::decodejpeg, bytes);
+    tryload([](const auto& b, const char* name) { return vcl::decodebmp(b, name); }, bytes);
+    // Both ways a JPEG can be kept in memory: three bytes a pixel and four.
+    for (const auto pixels : {vcl::jpegpixels::compact, vcl::jpegpixels::fast})
+        tryload([pixels](const auto& b, const char* name) { return vcl::decodejpeg(b, name, pixels); }, bytes);
     return 0;
 }
