@@ -49,7 +49,7 @@ enum class bmpcheck { ok, damaged, toolarge };
 
 // Qt's reader takes a file cut short for whole and leaves the missing rows as they were
 // in memory: the pixels the header promises must all be in the file.
-bmpcheck checkbmp(const std::vector<unsigned char>& b)
+bmpcheck checkbmp(const std::vector<unsigned char>& b, QSize* size = nullptr)
 {
     constexpr std::size_t fileheader = 14;
     if (b.size() < fileheader + 16 || b[0] != 'B' || b[1] != 'M') return bmpcheck::damaged;
@@ -72,6 +72,7 @@ bmpcheck checkbmp(const std::vector<unsigned char>& b)
     if (height < 0) height = -height;
     if (width <= 0 || height <= 0) return bmpcheck::damaged;
     if (width > maxpictureside || height > maxpictureside) return bmpcheck::toolarge;
+    if (size) *size = QSize(int(width), int(height));
     if (bits == 0 || bits > 32) return bmpcheck::damaged;
     std::uint64_t needed = 0;
     constexpr std::uint32_t rgb = 0, bitfields = 3;
@@ -201,10 +202,18 @@ bool bitmap::transparent() const { return d && d->transparent; }
 std::vector<unsigned char> picturebytes(const std::string& path)
 {
     try {
-        return readbytes(path);
+        return readbytes(path, maxpicturebytes);
+    } catch (const toolarge&) {
+        throw loaderror("The picture file " + path + " is damaged");
     } catch (const ioerror&) {
         throw loaderror("Cannot open file " + path);
     }
+}
+
+QSize bmpsize(const std::vector<unsigned char>& bytes)
+{
+    QSize size;
+    return checkbmp(bytes, &size) == bmpcheck::ok ? size : QSize();
 }
 
 bitmap loadbmp(const std::string& path) { return frombmp(picturebytes(path), path); }

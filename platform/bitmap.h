@@ -42,6 +42,9 @@ public:
 
 // Pictures larger than this on either side are refused before any pixel memory is taken.
 inline constexpr int maxpictureside = 8192;
+// Picture files larger than this are refused before they are read (the largest the game
+// ships is under 1 MB).
+inline constexpr std::size_t maxpicturebytes = std::size_t(64) << 20;
 
 bitmap loadbmp(const std::string& path);    // throws loaderror
 bitmap loadjpeg(const std::string& path);   // full size, 24-bit; throws loaderror

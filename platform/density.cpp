@@ -20,8 +20,10 @@ namespace vcl {
 namespace {
 
 // The sharper picture's pixels: null when the file is missing, not a regular file (a FIFO
-// would block), cut short or damaged. The same checks as the plain pictures get.
-QImage sharpimage(const std::string& path)
+// would block), larger than any picture, cut short, damaged or not of the wanted size,
+// which its header tells before any pixel is decoded. The same checks as the plain
+// pictures get.
+QImage sharpimage(const std::string& path, QSize wanted)
 {
     try {
         std::vector<unsigned char> bytes;
@@ -31,9 +33,11 @@ QImage sharpimage(const std::string& path)
             const QByteArray data = resource.readAll();
             bytes.assign(data.begin(), data.end());
         } else {
-            bytes = readbytes(path);
+            bytes = readbytes(path, maxpicturebytes);
         }
-        const bitmap b = path.ends_with(".jpg") ? decodejpeg(bytes, path, jpegpixels::fast) : decodebmp(bytes, path);
+        const bool jpeg = path.ends_with(".jpg");
+        if ((jpeg ? jpegsize(bytes) : bmpsize(bytes)) != wanted) return {};
+        const bitmap b = jpeg ? decodejpeg(bytes, path, jpegpixels::fast) : decodebmp(bytes, path);
         return b.d->image.convertToFormat(QImage::Format_RGB32);
     } catch (const std::runtime_error&) {
         return {};
@@ -141,7 +145,7 @@ bitmap atdensity(const bitmap& plain, const std::string& name, int density)
     if (density <= 1 || plain.empty() || densityof(plain) != 1) return plain;
     const QImage& small = plain.d->image;
     const QSize wanted = small.size() * density;
-    QImage image = sharpimage(densityname(name, density));
+    QImage image = sharpimage(densityname(name, density), wanted);
     if (image.size() != wanted || !samepicture(small, image, density)) image = QImage();
     if (image.isNull()) image = enlarged(small, density, !plain.transparent());
     image.setDevicePixelRatio(density);

@@ -4,6 +4,7 @@
 // need no toolkit.
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <cstdlib>
@@ -70,7 +71,7 @@ bool fexist(const std::string& name)
     return usable;
 }
 
-std::vector<unsigned char> readbytes(const std::string& name)
+std::vector<unsigned char> readbytes(const std::string& name, std::size_t limit)
 {
     // Opened without waiting: a plain open of a FIFO blocks until a writer comes.
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -81,12 +82,25 @@ std::vector<unsigned char> readbytes(const std::string& name)
         errno = ENXIO;
         throw systemerror();
     }
+    if (std::uintmax_t(st.st_size) > limit) {
+        ::close(fd);
+        errno = EFBIG;
+        throw toolarge(std::strerror(errno));
+    }
     // Read straight into memory of the file's size (one more byte shows whether it grew
     // meanwhile): growing a buffer chunk by chunk cost more than the reading itself.
     std::vector<unsigned char> bytes(std::size_t(st.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+        if (filled == bytes.size()) {
+            // Grown since: still never more than the limit.
+            if (filled > limit) {
+                ::close(fd);
+                errno = EFBIG;
+                throw toolarge(std::strerror(errno));
+            }
+            bytes.resize(bytes.size() * 2);
+        }
         const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n == 0) break;
         if (n < 0) {
@@ -107,13 +121,20 @@ void writeatomically(const std::string& linkname, const std::vector<unsigned cha
 {
     // A file reached through a symbolic link is replaced where it lies; the link stays.
     const std::string name = realname(linkname);
-    std::string temp = name + ".XXXXXX";
+    // Only a file is replaced: renaming over a device or a FIFO would take it away from
+    // everyone who uses it.
+    struct stat old {};
+    const bool existed = ::stat(name.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        throw systemerror();
+    }
+    std::string temp = temporaryprefix(name) + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) throw systemerror();
     // The new file keeps the old one's permissions, or the usual ones rather than
     // mkstemp's owner-only ones.
-    struct stat old {};
-    if (::stat(name.c_str(), &old) == 0) {
+    if (existed) {
         ::fchmod(fd, old.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);
@@ -138,35 +159,36 @@ void writeatomically(const std::string& linkname, const std::vector<unsigned cha
     }
 }
 
-namespace {
-
-// mkstemp's six characters: letters and digits.
-bool istemporaryof(const std::string& file, const std::string& base)
+std::string temporaryprefix(const std::string& name)
 {
-    if (file.size() != base.size() + 7 || file.compare(0, base.size(), base) != 0 || file[base.size()] != '.')
-        return false;
-    for (std::size_t i = base.size() + 1; i < file.size(); ++i) {
-        const char c = file[i];
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-    }
-    return true;
+    const auto slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    return folder + "." + base + ".palix-save-";
 }
-
-}  // namespace
 
 void removeleftovers(const std::string& name)
 {
-    const std::string real = realname(name);
-    const std::string folder = folderof(real);
-    const auto slash = real.rfind('/');
-    const std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
+    const std::string prefix = temporaryprefix(realname(name));
+    const std::string folder = folderof(prefix);
+    const auto slash = prefix.rfind('/');
+    const std::string own = slash == std::string::npos ? prefix : prefix.substr(slash + 1);
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
-        if (!istemporaryof(entry->d_name, base)) continue;
-        const std::string path = folder + "/" + entry->d_name;
+        const std::string file = entry->d_name;
+        // mkstemp's six characters: letters and digits.
+        const bool ours = file.size() == own.size() + 6 && file.starts_with(own) &&
+                          std::all_of(file.begin() + std::ptrdiff_t(own.size()), file.end(),
+                                      [](char c) {
+                                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                                                 (c >= 'A' && c <= 'Z');
+                                      });
+        if (!ours) continue;
+        const std::string path = folder + "/" + file;
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(path.c_str());
     }
     ::closedir(dir);
 }

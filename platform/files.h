@@ -3,6 +3,7 @@
 // Files of the working directory.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,14 +18,27 @@ struct ioerror : std::runtime_error {
 // An existing file that can be opened for reading and writing (closed again at once).
 bool fexist(const std::string& name);
 
-// Only a regular file is read: a FIFO or a device would block or never end. Throws ioerror.
-std::vector<unsigned char> readbytes(const std::string& name);
+// A file larger than a read's limit: refused before any of it is read.
+struct toolarge : ioerror {
+    using ioerror::ioerror;
+};
+
+// Only a regular file is read (a link to one is followed): a FIFO or a device would block
+// or never end. A file above limit bytes throws toolarge, any other failure ioerror.
+std::vector<unsigned char> readbytes(const std::string& name, std::size_t limit = SIZE_MAX);
+
 // Writes a temporary file beside name, flushes it to disk and renames it over name:
-// on any failure the old file stays whole. Throws ioerror.
+// on any failure the old file stays whole. Through a symbolic link only a regular file is
+// replaced; a device, a FIFO or a folder in its place is never touched. Throws ioerror.
 void writeatomically(const std::string& name, const std::vector<unsigned char>& bytes);
+
+// The temporary file's name while writeatomically("folder/scores") runs, before the six
+// letters or digits that make it unique: "folder/.scores.palix-save-".
+std::string temporaryprefix(const std::string& name);
+
 // Removes the temporary files writeatomically(name) leaves when the program is killed
-// between creating one and renaming it: regular files named name + "." + six letters or
-// digits, beside the file name leads to.
+// between creating one and renaming it, beside the file name leads to: only regular files
+// of this user named temporaryprefix + six letters or digits, nothing of anyone else's.
 void removeleftovers(const std::string& name);
 
 }  // namespace vcl

@@ -38,6 +38,7 @@ struct decoding {
     errorjump error;
     const std::vector<unsigned char>* bytes = nullptr;
     jpegpixels pixels = jpegpixels::compact;
+    bool headeronly = false;  // the size is all that is wanted
     QImage image;
     outcome result = outcome::damaged;
 };
@@ -51,6 +52,10 @@ void decode(decoding& job)
     jpeg_read_header(&job.info, TRUE);
     if (job.info.image_width > unsigned(maxpictureside) || job.info.image_height > unsigned(maxpictureside)) {
         job.result = outcome::toolarge;
+        return;
+    }
+    if (job.headeronly) {
+        job.result = outcome::ok;
         return;
     }
     // The byte orders of QImage::Format_RGB888 and Format_RGB32.
@@ -100,10 +105,10 @@ void encode(encoding& job)
 
 bitmap loadjpeg(const std::string& path) { return decodejpeg(picturebytes(path), path); }
 
-bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& name, jpegpixels pixels)
+namespace {
+
+void run(decoding& job, const std::vector<unsigned char>& bytes)
 {
-    decoding job;
-    job.pixels = pixels;
     job.info.err = jpeg_std_error(&job.error.base);
     job.error.base.error_exit = jumpback;
     job.error.base.emit_message = warningsaredamage;
@@ -111,6 +116,24 @@ bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& na
     jpeg_create_decompress(&job.info);
     decode(job);
     jpeg_destroy_decompress(&job.info);
+}
+
+}  // namespace
+
+QSize jpegsize(const std::vector<unsigned char>& bytes)
+{
+    decoding job;
+    job.headeronly = true;
+    run(job, bytes);
+    if (job.result != outcome::ok) return {};
+    return QSize(int(job.info.image_width), int(job.info.image_height));
+}
+
+bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& name, jpegpixels pixels)
+{
+    decoding job;
+    job.pixels = pixels;
+    run(job, bytes);
 
     if (job.result == outcome::toolarge)
         throw loaderror("The picture file " + name + " is too large");

@@ -41,6 +41,11 @@ QFont narrowedtofit(QFont f, const QString& text, int room);
 // block the start); throws loaderror("Cannot open file ...").
 std::vector<unsigned char> picturebytes(const std::string& path);
 
+// A picture file's size in pixels as its header gives it, read without decoding a pixel;
+// invalid when the header is damaged (a BMP must also hold all its pixels).
+QSize jpegsize(const std::vector<unsigned char>& bytes);
+QSize bmpsize(const std::vector<unsigned char>& bytes);
+
 // A picture in one of Qt's own formats ("bmp", "png"), read by that format alone: guessing
 // it would load every image plugin installed, at a cost of milliseconds at start-up.
 QImage readbuiltin(const QByteArray& bytes, const char* format);

@@ -4,10 +4,10 @@
 // is remembered.
 #include "platform/zoom.h"
 #include "platform/formimpl.h"
+#include "platform/settings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -22,6 +22,9 @@ mode& chosen()
 }
 
 constexpr char settingskey[] = "zoom";
+
+// Remembered where that is safe; otherwise the choice holds for this run only, without a word.
+void remember(mode m);
 
 }  // namespace
 
@@ -68,14 +71,20 @@ double factor(mode m, double screenwidth, double screenheight, double pixelratio
 mode larger(mode m) { return m == mode::one ? mode::two : mode::fit; }
 mode smaller(mode m) { return m == mode::fit ? mode::two : mode::one; }
 
+namespace {
+
+void remember(mode m) { settings::write(settings::path(), settingskey, name(m)); }
+
+}  // namespace
+
 void start(const std::vector<std::string>& arguments)
 {
-    QSettings settings("palix", "palix");
     if (const auto given = fromarguments(arguments)) {
         chosen() = *given;
-        settings.setValue(settingskey, QString::fromStdString(name(*given)));
+        remember(*given);
     } else {
-        chosen() = parse(settings.value(settingskey).toString().toStdString()).value_or(mode::one);
+        const auto remembered = settings::read(settings::path(), settingskey);
+        chosen() = remembered ? parse(*remembered).value_or(mode::one) : mode::one;
     }
 }
 
@@ -84,7 +93,7 @@ mode current() { return chosen(); }
 void choose(mode m)
 {
     chosen() = m;
-    QSettings("palix", "palix").setValue(settingskey, QString::fromStdString(name(m)));
+    remember(m);
 }
 
 double currentfactor()

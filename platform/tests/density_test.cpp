@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vcl;
@@ -29,6 +30,15 @@ bool near(tcolor a, tcolor b, int tolerance)
     for (int shift = 0; shift < 24; shift += 8)
         if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > tolerance) return false;
     return true;
+}
+
+// The process's peak resident memory so far.
+long peakkilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    return 0;
 }
 
 bitmap flat(int w, int h, tcolor colour)
@@ -112,6 +122,7 @@ TEST(Density, UnusableFileFallsBackToThePlainPictureEnlarged)
         {"not a picture", "p.bmp", [] { std::ofstream("p@2x.bmp") << "BM and nothing more"; }},
         {"damaged JPEG", "p.jpg", [] { cutshort("p@2x.jpg", 200); }},
         {"another JPEG", "p.jpg", [] { savejpeg(flat(40, 40, 0x0000FF), "p@2x.jpg", 95); }},
+        {"larger than any picture", "p.jpg", [] { std::filesystem::resize_file("p@2x.jpg", std::uintmax_t(40) << 30); }},
     };
     for (const spoil& c : cases) {
         workingfolder folder;
@@ -133,6 +144,27 @@ TEST(Density, UnusableFileFallsBackToThePlainPictureEnlarged)
         for (auto [x, y] : {std::pair{0, 0}, {10, 10}, {19, 19}})
             EXPECT_TRUE(near(sharp.pixel(x, y), grey, 3)) << c.what << " at " << x << "," << y;
     }
+}
+
+// The size a sharper file's header gives is checked before anything is decoded: a whole,
+// valid picture of 8192 x 8192 pixels beside a small one takes none of the 256 MB it would need.
+TEST(Density, WrongSizeIsRefusedBeforeDecoding)
+{
+    workingfolder folder;
+    savejpeg(flat(20, 20, grey), "p.jpg", 95);
+    // In a child, whose memory is its own.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        savejpeg(flat(maxpictureside, maxpictureside, grey), "p@2x.jpg", 50);
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        const long before = peakkilobytes();
+        const bitmap sharp = atdensity(loadjpeg("p.jpg"), "p.jpg", 2);
+        ::_exit(densityof(sharp) == 2 && peakkilobytes() - before < 32 * 1024 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the sharper file's pixels were decoded";
 }
 
 // The signature is drawn with its key colour left out: enlarged, its edges must not blend the

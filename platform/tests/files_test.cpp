@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files.h"
+#include "platform/settings.h"
 #include "scratch.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +138,89 @@ TEST(Files, ReadBytesOfMissingFileThrows)
     } catch (const vcl::ioerror& e) {
         EXPECT_STREQ(e.what(), "No such file or directory");
     }
+}
+
+// A read stops at its limit before taking any memory for the file: a sparse file of 40 GB
+// is refused at once, a file of exactly the limit is read.
+TEST(Files, ReadbytesRefusesFilesAboveItsLimit)
+{
+    palixtest::scratchfolder tmp;
+    const auto huge = writefile(tmp, "mm.jpg", "");
+    fs::resize_file(huge, std::uintmax_t(40) << 30);
+    EXPECT_THROW(vcl::readbytes(huge, 64 << 20), vcl::toolarge);
+    const auto small = writefile(tmp, "palix.conf", "[General]\nzoom=2\n");
+    EXPECT_EQ(vcl::readbytes(small, 17).size(), 17u);
+    EXPECT_THROW(vcl::readbytes(small, 16), vcl::toolarge);
+}
+
+// Through a link a save replaces only a regular file: a FIFO or a folder the link points
+// to is left exactly as it was, and the save fails.
+TEST(Files, WriteAtomicallyNeverReplacesWhatIsNotAFile)
+{
+    palixtest::scratchfolder tmp;
+    const auto fifo = tmp.path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto folder = tmp.path("folder");
+    fs::create_directory(folder);
+    for (const auto& target : {fifo, folder}) {
+        const auto link = tmp.path("palix.conf");
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        EXPECT_THROW(vcl::writeatomically(link, bytesof("[General]\nzoom=2\n")), vcl::ioerror) << target;
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::status(target).type(), target == fifo ? fs::file_type::fifo : fs::file_type::directory);
+        EXPECT_TRUE(target == fifo || fs::is_empty(folder));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.folder), fs::directory_iterator()), 3);
+}
+
+// The settings file: a value read from the [General] part, the player's other lines kept
+// when the game writes, and nothing read or written where that is not safe.
+TEST(Settings, ReadsAndWritesOneKeyKeepingTheRest)
+{
+    palixtest::scratchfolder tmp;
+    const auto conf = tmp.path("palix/palix.conf");
+    EXPECT_EQ(vcl::settings::read(conf, "zoom"), std::nullopt);
+    ASSERT_TRUE(vcl::settings::write(conf, "zoom", "fit"));  // the folder is made
+    EXPECT_EQ(contentof(conf), "[General]\nzoom=fit\n");
+    EXPECT_EQ(vcl::settings::read(conf, "zoom"), "fit");
+
+    writefile(tmp, "palix/palix.conf", "; mine\n[Other]\nzoom=9\n[General]\nsound=off\n\n[More]\nx=1\n");
+    EXPECT_EQ(vcl::settings::read(conf, "zoom"), std::nullopt);  // another part's key is not ours
+    ASSERT_TRUE(vcl::settings::write(conf, "zoom", "2"));
+    EXPECT_EQ(contentof(conf), "; mine\n[Other]\nzoom=9\n[General]\nsound=off\nzoom=2\n\n[More]\nx=1\n");
+    ASSERT_TRUE(vcl::settings::write(conf, "zoom", "1"));
+    EXPECT_EQ(vcl::settings::read(conf, "zoom"), "1");
+    EXPECT_EQ(contentof(conf), "; mine\n[Other]\nzoom=9\n[General]\nsound=off\nzoom=1\n\n[More]\nx=1\n");
+}
+
+TEST(Settings, LeavesWhatItCannotReadWholeAlone)
+{
+    palixtest::scratchfolder tmp;
+    const auto fifo = tmp.path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = writefile(tmp, "huge", "[General]\nzoom=2\n");
+    fs::resize_file(huge, 179u << 20);
+    const auto target = writefile(tmp, "dotfiles.conf", "[General]\nzoom=2\n");
+    for (const std::string& pointed : {fifo, huge, tmp.path("folder")}) {
+        fs::create_directories(tmp.folder / "folder");
+        const auto link = tmp.path("palix.conf");
+        fs::remove(link);
+        fs::create_symlink(pointed, link);
+        EXPECT_EQ(vcl::settings::read(link, "zoom"), std::nullopt) << pointed;  // and no hang
+        EXPECT_FALSE(vcl::settings::write(link, "zoom", "fit")) << pointed;
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(fs::file_size(huge), 179u << 20);
+    EXPECT_TRUE(fs::is_empty(tmp.folder / "folder"));
+
+    // A link to a regular file, as dotfile managers make, is read and written through.
+    const auto link = tmp.path("palix.conf");
+    fs::remove(link);
+    fs::create_symlink(target, link);
+    EXPECT_EQ(vcl::settings::read(link, "zoom"), "2");
+    EXPECT_TRUE(vcl::settings::write(link, "zoom", "fit"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contentof(target), "[General]\nzoom=fit\n");
 }

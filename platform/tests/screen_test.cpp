@@ -5,12 +5,12 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/formimpl.h"
+#include "platform/settings.h"
 #include "platform/zoom.h"
 #include "qttest.h"
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,15 +35,18 @@ bitmap checkerboard()
 // Leaves the zoom at the desktop's scale and the screen as it is, whatever a test did.
 struct screenguard {
     QTemporaryDir settingsfolder;
+    QByteArray oldconfig = qgetenv("XDG_CONFIG_HOME");
     screenguard()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsfolder.path());
+        qputenv("XDG_CONFIG_HOME", settingsfolder.path().toLocal8Bit());
         zoom::start({"palix32"});
     }
     ~screenguard()
     {
         zoom::start({"palix32", "--zoom=1"});
         app::setscreensize(0, 0);
+        if (oldconfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", oldconfig);
     }
 };
 
@@ -139,7 +142,7 @@ TEST(Screen, ZoomKeysScaleControlsAndAreRemembered)
 
     QTest::keyClick(f.widget(), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(zoom::current(), zoom::mode::two);
-    EXPECT_EQ(QSettings("palix", "palix").value("zoom").toString(), "2");
+    EXPECT_EQ(settings::read(settings::path(), "zoom"), "2");
     EXPECT_EQ(t.d->widget->geometry(), QRect(200, 200, 120, 40));
     EXPECT_EQ(t.d->widget->font().pixelSize(), 22);
     EXPECT_EQ(f.clientwidth(), 800);

@@ -172,13 +172,15 @@ TEST_F(scorefile, readonlyfileisnotreplacedatexit)
     EXPECT_EQ(otherfiles(), 0);
 }
 
-// A save killed between creating its temporary file and the rename leaves "scores.XXXXXX"
-// behind; the next start clears such leftovers, whether or not "scores" itself is there,
-// and leaves the player's other files alone.
-TEST_F(scorefile, startclearsleftoversofkilledsaves)
+// A save killed between creating its temporary file and the rename leaves
+// ".scores.palix-save-XXXXXX" behind; the next start clears such leftovers, whether or not
+// "scores" itself is there, and leaves the player's own files alone, whatever their names
+// look like ("scores.backup", "scores.201612").
+TEST_F(scorefile, startclearsleftoversofkilledsavesonly)
 {
-    const char* leftovers[] = {"scores.a1B2c3", "scores.zzzzzz", "scores.000000"};
-    const char* kept[] = {"scores.bak", "scores.a1B2c3d", "scores.a1-2c3", "notes.a1B2c3"};
+    const char* leftovers[] = {".scores.palix-save-a1B2c3", ".scores.palix-save-zzzzzz", ".scores.palix-save-000000"};
+    const char* kept[] = {"scores.backup", "scores.old123", "scores.201612", "scores.a1B2c3",
+                          ".scores.palix-save-a1B2c3d", ".scores.palix-save-a1-2c3", ".notes.palix-save-a1B2c3"};
     for (bool firstrun : {false, true}) {
         std::filesystem::remove("scores");
         if (!firstrun)
@@ -187,14 +189,14 @@ TEST_F(scorefile, startclearsleftoversofkilledsaves)
             vcl::writeatomically(name, scramble("half a tab"));
         for (const char* name : kept)
             vcl::writeatomically(name, scramble("mine"));
-        std::filesystem::create_directory("scores.folder");
+        std::filesystem::create_directory(".scores.palix-save-folder");
 
         loadscores();
         for (const char* name : leftovers)
             EXPECT_FALSE(std::filesystem::exists(name)) << name << (firstrun ? " (first run)" : "");
         for (const char* name : kept)
             EXPECT_TRUE(std::filesystem::exists(name)) << name;
-        EXPECT_TRUE(std::filesystem::is_directory("scores.folder"));
+        EXPECT_TRUE(std::filesystem::is_directory(".scores.palix-save-folder"));
         EXPECT_EQ(game.hiscores.names[1], "Made");
     }
 }
