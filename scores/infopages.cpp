@@ -52,25 +52,34 @@ std::string abouttext()
     });
 }
 
+namespace {
+
+// The length in bytes of a character at p that would break the line or reorder the text
+// around it: C1 controls, Unicode's line and paragraph separators, and the bidirectional
+// marks, embeddings, overrides and isolates. 0 for any other.
+std::size_t hiddenlength(const std::string& text, std::size_t p)
+{
+    const auto at = [&](std::size_t k) { return p + k < text.size() ? static_cast<unsigned char>(text[p + k]) : 0; };
+    const unsigned char a = at(0), b = at(1), c = at(2);
+    if (a < 0x20 || a == 0x7F) return 1;
+    if (a == 0xC2 && b >= 0x80 && b <= 0x9F) return 2;  // U+0080..U+009F
+    if (a == 0xD8 && b == 0x9C) return 2;               // U+061C, the Arabic letter mark
+    if (a == 0xE2 && b == 0x80 && (c == 0x8E || c == 0x8F || (c >= 0xA8 && c <= 0xAE)))
+        return 3;  // U+200E, U+200F, U+2028..U+202E
+    if (a == 0xE2 && b == 0x81 && c >= 0xA6 && c <= 0xA9) return 3;  // U+2066..U+2069
+    return 0;
+}
+
+}  // namespace
+
 std::string showablename(const std::string& name)
 {
     std::string shown;
     shown.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
-        const auto third = i + 2 < name.size() ? static_cast<unsigned char>(name[i + 2]) : 0;
-        if (c < 0x20 || c == 0x7F) {
-            shown += ' ';
-        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080..U+009F
-            shown += ' ';
-            ++i;
-        } else if (c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)) {  // U+2028, U+2029
-            shown += ' ';
-            i += 2;
-        } else {
-            shown += char(c);
-        }
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t hidden = hiddenlength(name, i);
+        shown += hidden ? ' ' : name[i];
+        i += hidden ? hidden : 1;
     }
     return shown;
 }

@@ -17,6 +17,7 @@ struct scorepage {
 };
 // A name line gets fit's result when given (the page shortens long names to its room).
 scorepage scoretexts(const scorer& table, const std::function<std::string(const std::string&)>& fit = {});
-// A stored name as the page shows it: control characters and line breaks become spaces,
-// so that every entry stays on its own line.
+// A stored name as the page shows it: control characters, line breaks and the controls of
+// writing direction become spaces, so that every entry stays on its own line and in its
+// own order (the stored name is kept as it is).
 std::string showablename(const std::string& name);

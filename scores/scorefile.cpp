@@ -25,6 +25,12 @@ void refuseunwritable()
 
 }  // namespace
 
+bool firstrun()
+{
+    std::error_code ignored;
+    return !std::filesystem::exists(std::filesystem::symlink_status(scoresfile, ignored));
+}
+
 void loadscores()
 {
     // A save killed before its rename leaves its temporary file behind: clear them first.

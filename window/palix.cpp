@@ -212,7 +212,9 @@ void TForm1::FormCreate()
 
     if (game.firstload) {
         decoding = std::make_shared<startedpictures>();
-        if (shippedpictures()) {
+        // A failed start writes nothing: on a first run "scores" is created only once the
+        // pictures are decoded, so even shipped ones are decoded first then.
+        if (shippedpictures() && !firstrun()) {
             // Known to decode: they are decoded while the splash shows, or at the first draw
             // of a card if that comes sooner, so the splash is on screen without waiting.
             vcl::app::afterfirstframe([later = std::weak_ptr(decoding)] {

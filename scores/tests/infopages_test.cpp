@@ -30,9 +30,13 @@ TEST(infopages, controlcharactersshowasspaces)
     t.names[2] = "a\r\nb\tc\x01\x1f\x7f" "d";
     t.names[3] = "Zoë 🂡";  // UTF-8 is shown as it is
     t.names[4] = "x\u2028y\u0085z";  // Unicode's own line breaks too
+    // Controls of writing direction would reorder the line, the rank and what follows it.
+    t.names[5] = "\u202Eevil\u202C\u2067a\u2069\u200F\u061C";
+    t.names[6] = "\u05E9\u05DC\u05D5\u05DD";  // right-to-left letters themselves stay
     scorepage page = scoretexts(t);
-    EXPECT_EQ(page.names.substr(0, page.names.find("5)")),
-              "1) Ann Bo\r\n2) a  b c   d\r\n3) Zoë 🂡\r\n4) x y z\r\n");
+    EXPECT_EQ(page.names.substr(0, page.names.find("7)")),
+              "1) Ann Bo\r\n2) a  b c   d\r\n3) Zoë 🂡\r\n4) x y z\r\n5)  evil  a   \r\n"
+              "6) \u05E9\u05DC\u05D5\u05DD\r\n");
 }
 
 // Help has eleven lines, About fourteen under its title; no break after the last line.

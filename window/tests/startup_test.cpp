@@ -6,6 +6,8 @@
 #include "game/gamestate.h"
 #include "gamefolder.h"
 #include "platform/app.h"
+#include "platform/files.h"
+#include "scores/scorefile.h"
 
 #include <gtest/gtest.h>
 
@@ -92,18 +94,38 @@ TEST(startup, shippedPicturesAreDecodedAfterTheWindowIsMade)
 {
     gamefolder folder;
     folder.copyshipped();
+    vcl::writeatomically(scoresfile, formatscores(defaulttable()));
+    const auto table = vcl::readbytes(scoresfile);
     vcl::app::setscreensize(1024, 768);
     game = gamestate{};
 
     player boxes;
     auto form = std::make_unique<TForm1>();
     ASSERT_FALSE(game.startfail) << form->failure;
-    ASSERT_TRUE(folder.has("scores"));
     std::filesystem::resize_file("mm2.jpg", 600);
     EXPECT_TRUE(runsandends());
     EXPECT_TRUE(game.startfail);
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_NE(boxes.seen[0].find("mm2.jpg"), std::string::npos) << boxes.seen[0];
+    EXPECT_EQ(vcl::readbytes(scoresfile), table);
+}
+
+// A failed start writes nothing. On a first run the shipped pictures are decoded before
+// "scores" is made, so spoiling one afterwards can no longer fail a start that made it.
+TEST(startup, firstRunMakesScoresOnlyWithPicturesInHand)
+{
+    gamefolder folder;
+    folder.copyshipped();
+    vcl::app::setscreensize(1024, 768);
+    game = gamestate{};
+
+    player boxes;
+    auto form = std::make_unique<TForm1>();
+    ASSERT_FALSE(game.startfail) << form->failure;
+    std::filesystem::resize_file("mm2.jpg", 600);
+    settle();
+    EXPECT_FALSE(game.startfail && folder.has("scores")) << "a failed start left a new scores file";
+    EXPECT_TRUE(boxes.seen.empty());
 }
 
 // A good start: the start values, a new "scores", and a first paint with the first card
