@@ -53,6 +53,12 @@ void savescores()
 {
     if (!game.scoreschanged)
         return;
-    refuseunwritable();
-    vcl::writeatomically(scoresfile, formatscores(game.hiscores));
+    try {
+        refuseunwritable();
+        vcl::writeatomically(scoresfile, formatscores(game.hiscores));
+    } catch (const vcl::ioerror& e) {
+        // The system's reason alone ("No space left on device") leaves the player guessing
+        // what was lost.
+        throw vcl::ioerror(std::string(e.what()) + "\r\n\r\nThe new high score was not saved.");
+    }
 }

@@ -10,4 +10,6 @@ inline constexpr const char* scoresfile = "scores";
 
 bool firstrun();    // no "scores" yet: loading will create it
 void loadscores();  // read "scores", or create it with the default table
-void savescores();  // write it back if the table changed in this run
+// Writes it back if the table changed in this run; a failure's text says the system's
+// reason and that the new score was not kept.
+void savescores();

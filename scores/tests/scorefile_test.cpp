@@ -102,7 +102,8 @@ TEST_F(scorefile, changedtableiswrittenwhole)
     EXPECT_EQ(game.hiscores.points[1], 150000);
 }
 
-// A save that fails part-way leaves the previous file whole and reports the system's text.
+// A save that fails part-way leaves the previous file whole and reports the system's text,
+// and that the new score is lost.
 TEST_F(scorefile, failedsavekeepstheoldfile)
 {
     loadscores();
@@ -126,7 +127,7 @@ TEST_F(scorefile, failedsavekeepstheoldfile)
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldhandler);
 
-    EXPECT_EQ(what, "File too large");
+    EXPECT_EQ(what, "File too large\r\n\r\nThe new high score was not saved.");
     EXPECT_EQ(filecontents("scores"), before);
     EXPECT_EQ(otherfiles(), 0);
 }
@@ -167,7 +168,13 @@ TEST_F(scorefile, readonlyfileisnotreplacedatexit)
     ASSERT_EQ(::chmod("scores", 0444), 0);
     insertscore(game.hiscores, 1, "New", 150000);
     game.scoreschanged = true;
-    EXPECT_THROW(savescores(), vcl::ioerror);
+    try {
+        savescores();
+        ADD_FAILURE() << "no error";
+    } catch (const vcl::ioerror& e) {
+        // The system's reason, and what it means for the player.
+        EXPECT_STREQ(e.what(), "Permission denied\r\n\r\nThe new high score was not saved.");
+    }
     EXPECT_EQ(filecontents("scores"), before);
     EXPECT_EQ(otherfiles(), 0);
 }
