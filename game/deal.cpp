@@ -62,8 +62,9 @@ void deal(gamewindow& w)
 void wait(gamewindow& w, int ms)
 {
     const std::uint32_t t0 = w.tickcount();
-    // The counter wraps; the signed difference stays right across the wrap.
-    while (static_cast<std::int32_t>(w.tickcount() - t0) < ms) {
+    // The counter wraps; the signed difference stays right across the wrap. A program
+    // closed meanwhile (a signal while "Get ready" was open) ends without the wait.
+    while (!w.closing() && static_cast<std::int32_t>(w.tickcount() - t0) < ms) {
     }
 }
 

@@ -54,6 +54,7 @@ struct gamewindow {
     virtual void addscore() = 0;                        // the high-score table at game over
 
     virtual void closewindow() = 0;    // ends the program after the close handler
+    virtual bool closing() = 0;        // the program is ending (closed while a box was open)
     virtual void processevents() = 0;  // handle what is pending, then return
 
     virtual std::uint32_t tickcount() = 0;  // milliseconds, wrapping

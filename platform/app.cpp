@@ -108,6 +108,8 @@ void terminate()
 
 bool ending() { return state().ending; }
 
+bool closing() { return state().ending || state().quitting; }
+
 void endloop()
 {
     state().quitting = true;

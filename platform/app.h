@@ -19,6 +19,7 @@ std::string title();
 int run();               // the event loop, until the main form closes or terminate
 void processmessages();  // handle what is pending, then return
 void terminate();        // end the event loop without the main form's close handler
+bool closing();          // the main form has closed, or terminate was asked for
 void setmainform(form& f);
 form* mainform();
 

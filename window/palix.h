@@ -55,6 +55,7 @@ struct TForm1 final : gamewindow {
     void showinfo() override;
     void addscore() override;
     void closewindow() override;
+    bool closing() override;
     void processevents() override;
     std::uint32_t tickcount() override;
     int random(int n) override;

@@ -136,6 +136,7 @@ struct fakewindow : gamewindow {
         closed = true;
         log.push_back("close");
     }
+    bool closing() override { return closed; }
     void processevents() override
     {
         if (onprocessevents)

@@ -32,6 +32,18 @@ TEST_F(startendtest, startSetsUpLevelOne)
     }
 }
 
+// The program closed while "Get ready" is open (a signal, the session ending) ends at once:
+// the preview's waits do not hold it for two seconds more.
+TEST_F(startendtest, closedAtGetReadyEndsWithoutThePreviewsWait)
+{
+    w.onmessage = [this](const std::string& text) {
+        if (text.starts_with("Get ready")) w.closed = true;
+    };
+    const std::uint32_t before = w.now;
+    start();
+    EXPECT_LT(w.now - before, 100u);
+}
+
 // The order of the start: attract off, dialog, controls, bar, announcement, then the preview
 // with the clock started before its two seconds.
 TEST_F(startendtest, startRunsItsStepsInOrder)

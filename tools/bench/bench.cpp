@@ -161,6 +161,7 @@ struct countingwindow : gamewindow {
     void showinfo() override { f.showinfo(); }
     void addscore() override { f.addscore(); }
     void closewindow() override { f.closewindow(); }
+    bool closing() override { return f.closing(); }
     void processevents() override { f.processevents(); }
     std::uint32_t tickcount() override { return f.tickcount(); }
     int random(int n) override { return f.random(n); }
