@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Palix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The player's own files and odd ones where the game keeps its own, at the real program
+# under Xvfb: playerfiles.sh PALIX32 DATADIR CASE
+#   leftovers   only the game's own leftovers are removed, also beside a linked scores
+#   fifoconf    a FIFO as palix.conf neither hangs the start nor stops a signal
+#   conflink    a zoom change writes through a link only to a regular file
+#   hugepicture a 40 GB sparse picture is refused as damaged, a sharper one ignored
+set -u
+palix=$1 data=$2 case=$3
+
+source "$(dirname "$0")/display.sh"
+size=1024x768
+[ "$case" = hugepicture ] && size=1600x1200
+startdisplay "$size"
+
+cp "$data"/*.jpg "$data"/*.bmp "$work"/
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME/palix" "$work/elsewhere"
+conf=$XDG_CONFIG_HOME/palix/palix.conf
+cd "$work"
+
+# Ends the running game with SIGTERM; it must end with 0 within a few seconds.
+endgame() {
+    kill -TERM "$pid"
+    waitexit 10; rc=$?
+    [ $rc -eq 0 ] || fail "exit code $rc after SIGTERM${1:+ ($1)}"
+}
+# Starts the game and waits for its main window past the splash.
+startidle() {
+    startgame "$palix" "$@"
+    main=$(waitwindow Palix32) || fail "no main window"
+    sleep 4
+}
+
+case $case in
+leftovers)
+    # The player's files beside scores, in the game folder and beside the file a linked
+    # scores leads to; the game's own leftover of a killed save in both places.
+    players=(scores.backup scores.old123 scores.201612 scores.a1B2c3)
+    for folder in "$work" "$work/elsewhere"; do
+        for f in "${players[@]}"; do echo "mine" >"$folder/$f"; done
+        echo "half" >"$folder/.scores.palix-save-AbC123"
+    done
+    for round in plain linked; do
+        if [ $round = linked ]; then
+            mv scores elsewhere/scores
+            ln -s "$work/elsewhere/scores" scores
+        fi
+        startidle
+        endgame $round
+        for folder in "$work" "$work/elsewhere"; do
+            for f in "${players[@]}"; do
+                [ "$(cat "$folder/$f" 2>/dev/null)" = mine ] || fail "$round: $folder/$f was removed or changed"
+            done
+        done
+        [ ! -e .scores.palix-save-AbC123 ] || fail "$round: the game's own leftover was kept"
+    done
+    [ -L scores ] || fail "the link to scores was replaced"
+    [ ! -e elsewhere/.scores.palix-save-AbC123 ] || fail "the leftover beside the linked scores was kept"
+    ;;
+fifoconf)
+    mkfifo "$conf"
+    startidle
+    endgame "settings file a FIFO"
+    [ -p "$conf" ] || fail "the FIFO was replaced"
+    ;;
+conflink)
+    # Links to what is not a file: the zoom changes for the run, nothing is written.
+    mkfifo "$work/elsewhere/fifo"
+    mkdir "$work/elsewhere/folder"
+    for target in fifo folder; do
+        rm -f "$conf"
+        ln -s "$work/elsewhere/$target" "$conf"
+        startidle
+        xdotool windowactivate --sync "$main" key ctrl+plus
+        sleep 1
+        endgame "settings a link to a $target"
+        [ -L "$conf" ] || fail "the link to a $target was replaced"
+    done
+    [ -p elsewhere/fifo ] || fail "the FIFO was replaced"
+    [ -z "$(ls -A elsewhere/folder)" ] || fail "something was written into the folder"
+    # A link to a regular file, as dotfile managers make: written through, the link kept.
+    printf '[General]\nzoom=1\n' >elsewhere/palix.conf
+    rm -f "$conf"
+    ln -s "$work/elsewhere/palix.conf" "$conf"
+    startidle
+    xdotool windowactivate --sync "$main" key ctrl+plus
+    sleep 1
+    endgame "settings a link to a file"
+    [ -L "$conf" ] || fail "the link to a file was replaced"
+    grep -qx 'zoom=2' elsewhere/palix.conf || fail "the zoom was not remembered through the link"
+    ;;
+hugepicture)
+    # A sharper picture far larger than memory at 200 %: ignored, the game plays on.
+    truncate -s 40G mm@2x.jpg
+    QT_SCALE_FACTOR=2 startidle
+    box=$(xdotool search --onlyvisible --name 'Palix 3 for Windows' 2>/dev/null | head -n1)
+    [ -z "$box" ] || fail "a box showed for the oversized sharper picture"
+    endgame "oversized sharper picture"
+    rm mm@2x.jpg
+    # The plain picture: the start fails with its message, writing nothing.
+    rm -f scores
+    truncate -s 40G mm.jpg
+    startgame "$palix"
+    box=$(waitwindow 'Palix 3 for Windows') || fail "no message box for the oversized picture"
+    press "$box" Return
+    waitexit 10; rc=$?
+    [ $rc -eq 0 ] || fail "exit code $rc with an oversized picture"
+    [ ! -e scores ] || fail "scores was written on a failed start"
+    ;;
+esac
+echo "ok ($case)"
