@@ -14,7 +14,8 @@
 
 int main(int argc, char** argv)
 {
-    vcl::cmdline::withoutscreen(argc, argv);
+    // Before Qt: a wrong argument is told without a display.
+    vcl::cmdline::check(argc, argv);
     vcl::app::init(argc, argv);
     // Before any window: a signal during the start (a box open, pictures loading) must
     // still end the program through the main window's close handler.

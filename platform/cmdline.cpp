@@ -3,6 +3,7 @@
 // The command line through QCommandLineParser, so --help, --version and their texts are
 // the ones every Qt program has.
 #include "platform/cmdline.h"
+#include "platform/zoom.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,6 +27,18 @@ QList<QCommandLineOption> gameoptions()
     };
 }
 
+// The one set of options, for the check before Qt and for the parser after it.
+void describe(QCommandLineParser& p)
+{
+    // The launcher's name, not the game binary's, in the help, version and error texts.
+    QCoreApplication::setApplicationName("palix");
+    QCoreApplication::setApplicationVersion(PALIX_VERSION);
+    p.setApplicationDescription("Palix, a memory game: find the pairs of pictures before the time runs out.");
+    p.addOptions(gameoptions());
+    p.addHelpOption();
+    p.addVersionOption();
+}
+
 QCommandLineParser& parser()
 {
     static QCommandLineParser p;
@@ -40,36 +53,94 @@ QCommandLineParser& parser()
     std::exit(2);
 }
 
+bool printing(const QCommandLineParser& p)
+{
+    return p.isSet("help") || p.isSet("help-all") || p.isSet("version");
+}
+
+// What is wrong with the arguments, empty when nothing is. Asked for the help or the
+// version, the program prints it whatever else follows; a mistake in the options themselves
+// still comes first.
+QString mistake(QCommandLineParser& p, const QStringList& arguments)
+{
+    if (!p.parse(arguments)) return p.errorText();
+    if (printing(p)) return {};
+    if (!p.positionalArguments().isEmpty())
+        return QString("unexpected argument '%1'").arg(p.positionalArguments().first());
+    for (const QString& zoom : p.values("zoom"))
+        if (!zoom::parse(zoom.toStdString()))
+            return QString("Invalid value '%1' for '--zoom': use 1, 2 or fit.").arg(zoom);
+    return {};
+}
+
+// Qt's own options, which QApplication takes out of the arguments before the game sees
+// them: those of QCoreApplication, QGuiApplication and QApplication and those of the X11
+// platform, each with one dash or two. They are left out of the judging before Qt and after
+// it alike, whatever the platform, so both come to the same verdict: on the minimal platform
+// of --help, say, an X11 option is still Qt's.
+struct qtoption {
+    const char* name;
+    bool value;   // takes the next argument
+    bool equals;  // or one after '='
+};
+constexpr qtoption qtoptions[] = {
+    {"platform", true, false},      {"platformpluginpath", true, false}, {"platformtheme", true, false},
+    {"plugin", true, false},        {"qwindowgeometry", true, false},    {"geometry", true, false},
+    {"qwindowicon", true, false},   {"icon", true, false},               {"qwindowtitle", true, false},
+    {"title", true, false},         {"session", true, false},            {"style", true, true},
+    {"stylesheet", true, true},     {"qmljsdebugger", true, true},       {"display", true, false},
+    {"name", true, false},          {"visual", true, false},             {"reverse", false, false},
+    {"testability", false, false},  {"widgetcount", false, false},       {"nograb", false, false},
+    {"dograb", false, false},       {"qdevel", false, false},            {"qdebug", false, false},
+};
+
+QStringList withoutqtoptions(const QStringList& arguments)
+{
+    QStringList left = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        bool qts = false;
+        if (a.startsWith('-')) {
+            const QString name = a.mid(a.startsWith("--") ? 2 : 1);
+            for (const qtoption& o : qtoptions) {
+                if (name == QLatin1String(o.name)) {
+                    qts = true;
+                    if (o.value) ++i;  // and its value
+                } else {
+                    qts = o.equals && name.startsWith(QLatin1String(o.name) + '=');
+                }
+                if (qts) break;
+            }
+        }
+        if (!qts) left << a;
+    }
+    return left;
+}
+
 }  // namespace
 
-void withoutscreen(int argc, char** argv)
+void check(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version") {
-            qputenv("QT_QPA_PLATFORM", "minimal");
-            return;
-        }
-    }
+    QCommandLineParser p;
+    describe(p);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const QString wrong = mistake(p, withoutqtoptions(arguments));
+    if (!wrong.isEmpty()) usageerror(wrong);
+    if (printing(p)) qputenv("QT_QPA_PLATFORM", "minimal");
 }
 
 void parse()
 {
-    // The launcher's name, not the game binary's, in the help and version texts.
-    QCoreApplication::setApplicationName("palix");
-    QCoreApplication::setApplicationVersion(PALIX_VERSION);
-
     QCommandLineParser& p = parser();
-    p.setApplicationDescription("Palix, a memory game: find the pairs of pictures before the time runs out.");
-    p.addOptions(gameoptions());
-    const QCommandLineOption help = p.addHelpOption();
-    const QCommandLineOption version = p.addVersionOption();
-
-    if (!p.parse(QCoreApplication::arguments())) usageerror(p.errorText());
-    if (p.isSet(help)) p.showHelp(0);
-    if (p.isSet(version)) p.showVersion();
-    if (!p.positionalArguments().isEmpty())
-        usageerror(QString("unexpected argument '%1'").arg(p.positionalArguments().first()));
+    describe(p);
+    const QStringList arguments = withoutqtoptions(QCoreApplication::arguments());
+    const QString wrong = mistake(p, arguments);
+    if (!wrong.isEmpty()) usageerror(wrong);
+    if (p.isSet("help")) p.showHelp(0);
+    if (p.isSet("version")) p.showVersion();
+    // The help with Qt's own options: only the parser's full run prints it, and ends there.
+    if (p.isSet("help-all")) p.process(arguments);
 }
 
 bool isset(const std::string& name) { return parser().isSet(QString::fromStdString(name)); }

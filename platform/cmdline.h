@@ -7,13 +7,16 @@
 
 namespace vcl::cmdline {
 
-// Before app::init: asked only for its help or its version, the program needs no screen, so
-// both print from a terminal without a display.
-void withoutscreen(int argc, char** argv);
+// Before app::init, so without a screen: ends the program with status 2 and a message on
+// stderr at an option it does not know, a value it does not take or an argument it does
+// not want. Qt's own options (-platform, -style, -reverse ...) are left to Qt. Asked for
+// its help or its version, the program needs no screen either, so both print from a
+// terminal without a display.
+void check(int argc, char** argv);
 
 // Reads the program's arguments, after app::init. Prints the help or the version and ends
-// the program with status 0 when asked; ends it with status 2 and a message on stderr at an
-// option it does not know or an argument it does not take.
+// the program with status 0 when asked; ends it with status 2 and a message on stderr at
+// what check would refuse.
 void parse();
 
 bool isset(const std::string& name);       // was the option given?

@@ -29,25 +29,50 @@ run --version
 [ $rc -eq 0 ] || fail "--version: exit status $rc"
 [[ $out =~ ^palix\ [0-9]+\.[0-9]+ ]] || fail "--version printed '$out'"
 
-# Help and version need no display: a terminal without one still gets them.
-for asked in --help --version; do
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$palix" $asked >out 2>err
+# Help and version need no display: a terminal without one still gets them, with Qt's own
+# options before them too (the X11 ones included, which the platform of a terminal would not
+# take itself).
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+for asked in --help --version "-reverse --version" "-display :99 -nograb --help" "-style Fusion -v"; do
+    "${nodisplay[@]}" timeout 10 "$palix" $asked >out 2>err
     rc=$?
     [ $rc -eq 0 ] && [ -s out ] || fail "$asked without a display: exit status $rc, $(cat err)"
 done
 
-# table: arguments | what stderr must say
-while IFS='|' read -r args says; do
-    run $args
-    [ $rc -eq 2 ] || fail "'$args': exit status $rc, not 2"
-    grep -qF "$says" <<<"$err" || fail "'$args': stderr '$err' does not say '$says'"
-    [ -z "$out" ] || fail "'$args': printed on stdout"
-done <<'CASES'
+# --help-all prints Qt's options as well, and ends.
+run --help-all
+[ $rc -eq 0 ] || fail "--help-all: exit status $rc"
+grep -q -- '--platform' <<<"$out" || fail "--help-all does not list Qt's options: $out"
+
+# table: arguments | what stderr must say; each with the display the tests run with and again
+# without any: a mistake is told before Qt wants a screen.
+for where in "" nodisplay; do
+    while IFS='|' read -r args says; do
+        if [ -n "$where" ]; then
+            "${nodisplay[@]}" timeout 10 "$palix" $args >out 2>err
+            rc=$? out=$(cat out) err=$(cat err)
+        else
+            run $args
+        fi
+        [ $rc -eq 2 ] || fail "'$args' ${where:+without a display}: exit status $rc, not 2"
+        grep -qF "$says" <<<"$err" || fail "'$args': stderr '$err' does not say '$says'"
+        [ -z "$out" ] || fail "'$args': printed on stdout"
+    done <<'CASES'
 --bogus|Unknown option 'bogus'
 -x|Unknown option 'x'
 --help=yes|Unexpected value after '--help'
 stray|unexpected argument 'stray'
+--zoom|Missing value after '--zoom'
+--zoom=3|Invalid value '3' for '--zoom'
+--zoom=FIT|Invalid value 'FIT' for '--zoom'
+--zoom=|Invalid value '' for '--zoom'
+--zoom 0|Invalid value '0' for '--zoom'
+--zoom=fit --zoom=huge|Invalid value 'huge' for '--zoom'
+-style Fusion --bogus|Unknown option 'bogus'
+--platform offscreen -reverse stray|unexpected argument 'stray'
+-style=Fusion --zoom=3|Invalid value '3' for '--zoom'
 CASES
+done
 
 [ ! -e scores ] || fail "a scores file was written"
 echo ok
