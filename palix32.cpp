@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/cmdline.h"
 #include "platform/identity.h"
+#include "platform/scale.h"
 #include "platform/zoom.h"
 #include "scores/choselev.h"
 #include "scores/takescor.h"
@@ -14,8 +15,10 @@
 
 int main(int argc, char** argv)
 {
-    // Before Qt: a wrong argument is told without a display.
+    // Both before Qt: a wrong argument is told without a display, and Qt reads its scale
+    // as it starts.
     vcl::cmdline::check(argc, argv);
+    vcl::scale::checkenvironment();
     vcl::app::init(argc, argv);
     // Before any window: a signal during the start (a box open, pictures loading) must
     // still end the program through the main window's close handler.

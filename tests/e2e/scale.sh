@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Palix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# QT_SCALE_FACTOR under Xvfb with openbox: a value the game cannot be drawn at (not a number,
+# not finite, below 1 or above 8) is passed over with a word on stderr, and the game shows
+# the very splash it shows without the variable; a large value it can be drawn at still
+# applies. scale.sh PALIX32 DATADIR
+set -u
+palix=$1 data=$2 case=scale
+
+source "$(dirname "$0")/display.sh"
+startdisplay 1024x768
+cp "$data"/*.jpg "$data"/*.bmp "$work"/
+export XDG_CONFIG_HOME="$work/config"
+unset QT_SCALE_FACTOR
+
+screen() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+bare=$(screen)
+
+# start VALUE: the game with QT_SCALE_FACTOR=VALUE ("none": without it), up to its window.
+start() {
+    if [ "$1" = none ]; then startgame "$palix"; else QT_SCALE_FACTOR=$1 startgame "$palix"; fi
+    waitwindow Palix32 >/dev/null || fail "QT_SCALE_FACTOR=$1: no window in 10 seconds"
+}
+# The splash stands still for three seconds: the first screen that is not the bare one and
+# stays the same for a tenth of a second, or nothing after five seconds.
+splash() {
+    local last="" now
+    for _ in $(seq 50); do
+        now=$(screen)
+        [ "$now" != "$bare" ] && [ "$now" = "$last" ] && { echo "$now"; return; }
+        last=$now
+        sleep 0.1
+    done
+}
+stop() {
+    kill -TERM "$pid"
+    waitexit 10; local rc=$?
+    [ $rc -eq 0 ] || fail "QT_SCALE_FACTOR=$1: exit code $rc"
+}
+
+start none
+normal=$(splash)
+[ -n "$normal" ] || fail "no splash without QT_SCALE_FACTOR"
+stop none
+
+for value in 0 -1 1e9 nan inf -inf abc 0.5 100; do
+    start "$value"
+    seen=$(splash)
+    [ "$seen" = "$normal" ] || fail "QT_SCALE_FACTOR=$value: not the splash of the normal scale"
+    grep -qF "QT_SCALE_FACTOR=$value ignored" "$work/palix.log" ||
+        fail "QT_SCALE_FACTOR=$value: passed over without a word: $(cat "$work/palix.log")"
+    stop "$value"
+done
+
+# Large factors are honoured, up to the bound: the game zooms out to fit them.
+for value in 3 8; do
+    start "$value"
+    seen=$(splash)
+    [ -n "$seen" ] || fail "QT_SCALE_FACTOR=$value: no splash"
+    [ "$seen" != "$normal" ] || fail "QT_SCALE_FACTOR=$value: drawn at the normal scale"
+    ! grep -q "ignored" "$work/palix.log" || fail "QT_SCALE_FACTOR=$value: $(cat "$work/palix.log")"
+    stop "$value"
+done
+echo "ok ($case)"
