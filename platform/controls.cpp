@@ -79,7 +79,6 @@ control::~control()
     if (d->parent) {
         auto& list = d->parent->controls;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        d->parent->queued.clear();  // a draw of this control may wait there
         if (d->graphic && d->visible) d->invalidate();
     }
     delete d->widget.data();
@@ -130,30 +129,6 @@ void control::impl::fittext()
     } else if (what == kind::statictext) {
         applyfont();
     }
-}
-
-QRect control::impl::devicerect() const
-{
-    return scaledrect(widget->geometry(), parent->widget->devicePixelRatioF());
-}
-
-void control::impl::drawbeneath(const form::impl::drawing& d)
-{
-    if (!d.bounds.intersects(bounds) || !d.clip.intersects(bounds)) return;
-    const QRect device = devicerect();
-    const double density = parent->density();
-    if (beneath.isNull() || device != QRect(beneathat, beneath.size()) || beneath.devicePixelRatio() != density) {
-        // New, or the control has moved: the form paints all of it again.
-        beneath = QImage(device.size(), QImage::Format_RGB32);
-        beneath.setDevicePixelRatio(density);
-        beneath.fill(qcolour(parent->colour));
-        beneathat = device.topLeft();
-        invalidate();
-    }
-    QPainter p(&beneath);
-    p.setWorldTransform(QTransform::fromTranslate(-beneathat.x() / density, -beneathat.y() / density));
-    p.setClipRegion(d.clip);
-    d.paint(p);
 }
 
 double control::impl::zoom() const { return parent ? parent->zoom : 1.0; }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Forms: pixels kept in Qt's buffer for the window, a paint handler run from a posted
+// Forms: pixels kept in a surface of the form's own, a paint handler run from a posted
 // low-priority event for the invalid region only, graphic controls drawn after it, and
 // modal show in a nested loop.
 #include "platform/formimpl.h"
@@ -9,7 +9,6 @@
 #include "platform/zoom.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPainter>
@@ -110,19 +109,21 @@ QSize form::impl::devicesize() const
 
 double form::impl::density() const { return widget->devicePixelRatioF() * zoom; }
 
-namespace {
-
-// Qt's buffer for the window, where the form's pixels stay between paints (an image on the
-// raster platforms), or null before the window's first paint.
-const QImage* windowbuffer(const QWidget* w)
+bool form::impl::ensuresurface()
 {
-    QBackingStore* store = w->backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) return nullptr;
-    return static_cast<const QImage*>(device);
+    const QSize size = devicesize();
+    const double ratio = widget->devicePixelRatioF();
+    if (size.isEmpty()) return false;
+    if (surface.size() == size && surface.devicePixelRatio() == ratio) return true;
+    // Resized, or moved to a screen of another density: painted afresh. (A new window is
+    // wholly invalid already.)
+    const bool replaced = !surface.isNull();
+    surface = QImage(size, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(qcolour(colour));
+    if (replaced) owner->invalidate();
+    return true;
 }
-
-}  // namespace
 
 void form::impl::draw(const QRect& within, std::function<void(QPainter&)> paint)
 {
@@ -134,100 +135,51 @@ void form::impl::draw(const QRect& within, std::function<void(QPainter&)> paint)
     }
     if (!keepspixels) owner->setkeepspixels(true);  // a direct draw must stay on screen
     const QRect bounds = within & area();
-    if (bounds.isEmpty() || (painting && !paintregion.intersects(bounds))) return;
-    drawing d{bounds, painting ? paintregion : QRegion(bounds), std::move(paint)};
-    for (control* c : controls) {
-        if (c->d->windowed()) c->d->drawbeneath(d);
+    if (bounds.isEmpty() || (painting && !paintregion.intersects(bounds)) || !ensuresurface()) return;
+    {
+        QPainter p(&surface);
+        p.setWorldTransform(QTransform::fromScale(zoom, zoom));
+        if (!painting) p.setClipRect(bounds);
+        else if (paintregion.rectCount() == 1) p.setClipRect(paintregion.boundingRect() & bounds);
+        else p.setClipRegion(paintregion & bounds);
+        paint(p);
     }
-    if (!widget->isVisible()) return;
-    queued.push_back(std::move(d));
-    if (!painting) showqueued(towidget(bounds));
+    // Inside the paint handler everything is shown at its end.
+    if (!painting) showsurface(towidget(bounds));
 }
 
-void form::impl::showqueued(const QRegion& widgetregion)
+void form::impl::showsurface(const QRegion& widgetregion)
 {
-    replaying = true;
+    // Painted now, and on the screen before this returns: the game may busy-wait next.
     if (widget->isVisible()) widget->repaint(widgetregion);
-    replaying = false;
-    if (queued.empty()) return;  // drawn
-    // A window that has not painted since it showed takes them at its first paint event.
-    if (blank && widget->isVisible()) return;
-    // Out of sight: covered, or not on screen at all (minimised), where the window system
-    // has no pixels of it. Then it paints everything again when it comes back.
-    const QWindow* shown = widget->window()->windowHandle();
-    if (widget->isVisible() && shown && !shown->isExposed()) missed = true;
-    queued.clear();
 }
 
 void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
 {
-    const double ratio = widget->devicePixelRatioF();
-    if (shownratio != 0 && shownratio != ratio) {  // moved to a screen of another density
-        blank = true;
-        forgetpixels();
-    }
-    shownratio = ratio;
-    const bool fresh = blank;
-    blank = false;
-    if (missed) {
-        missed = false;
-        owner->invalidate();
-    }
+    if (!ensuresurface()) return;
+    // Device pixel for device pixel; Qt paints the windowed controls over them after.
+    const double ratio = surface.devicePixelRatio();
     p.save();
-    if (fresh) {
-        p.fillRect(widgetregion.boundingRect(), qcolour(colour));
-    } else {
-        // Qt paints a windowed control over what lies beneath it: the form's pixels there.
-        // A control that has just shrunk or moved uncovers part of where it was, and that
-        // is where they were kept: until the form paints again there.
-        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        putbackbeneath(p, widgetregion);
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (const QRect& r : widgetregion) {
+        const QRect device = scaledrect(r, ratio) & surface.rect();
+        p.drawImage(QRectF(device), surface, QRectF(device));
     }
     p.restore();
-    if (!replaying && !fresh) return;
-    p.save();
-    p.setWorldTransform(QTransform::fromScale(zoom, zoom));
-    const QTransform zoomed = p.worldTransform();
-    for (const drawing& d : queued) {
-        if (d.clip.rectCount() == 1) p.setClipRect(d.clip.boundingRect() & d.bounds);
-        else p.setClipRegion(d.clip & d.bounds);
-        d.paint(p);
-        p.setWorldTransform(zoomed);
-    }
-    p.restore();
-    queued.clear();
-}
-
-void form::impl::putbackbeneath(QPainter& p, const QRegion& widgetregion) const
-{
-    const double ratio = widget->devicePixelRatioF();
-    for (const control* c : controls) {
-        const QImage& beneath = c->d->beneath;
-        if (!c->d->windowed() || beneath.isNull()) continue;
-        const QRect device(c->d->beneathat, beneath.size());
-        if (widgetregion.intersects(scaledrect(device, 1 / ratio)))
-            p.drawImage(QRectF(device), beneath, QRectF(beneath.rect()));
-    }
 }
 
 void form::impl::forgetpixels()
 {
-    for (control* c : controls) c->d->beneath = QImage();
+    surface = QImage();
     owner->invalidate();
 }
 
 QImage form::impl::pixelsnow() const
 {
-    QImage shot(devicesize(), QImage::Format_RGB32);
-    shot.fill(qcolour(colour));
-    {
-        QPainter p(&shot);
-        const QImage* buffer = blank ? nullptr : windowbuffer(widget);
-        if (buffer) {
-            const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0)) * widget->devicePixelRatioF();
-            p.drawImage(QRectF(shot.rect()), *buffer, QRectF(QRect(at, shot.size())));
-        }
-        putbackbeneath(p, widget->rect());
+    QImage shot = surface;
+    if (shot.size() != devicesize()) {
+        shot = QImage(devicesize(), QImage::Format_RGB32);
+        shot.fill(qcolour(colour));
     }
     shot.setDevicePixelRatio(density());
     return shot;
@@ -296,9 +248,10 @@ void form::impl::paintnow()
     if (!widget->isVisible() || app::ending() || region.isEmpty()) return;
 
     if (keepspixels) {
+        if (!ensuresurface()) return;
         painthandler(nullptr, region);
         painted = true;
-        showqueued(towidget(region));
+        showsurface(towidget(region));
     } else {
         painted = true;
         // The widget's paint event runs the handler itself.

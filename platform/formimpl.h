@@ -37,20 +37,13 @@ struct form::impl {
     font textfont;
     double zoom = 1;  // game pixels to the widget's logical pixels
     bool painted = false;  // the paint handler has run once
-    // The window's pixels stay in Qt's own buffer for the window between paints: a draw
-    // waits in queued for the window's paint event, which its caller asks for at once.
-    // Otherwise (keepspixels false) the paint handler draws in every paint event.
+    // The window's pixels stay in a surface of the form's own, in device pixels: a draw
+    // lands there and is shown at once, and every paint event of the window copies from
+    // it. Qt's buffer for the window is not kept between paints on every platform (on
+    // Wayland it changes hands with the compositor). Otherwise (keepspixels false) the
+    // paint handler draws in every paint event.
     bool keepspixels = true;
-    struct drawing {
-        QRect bounds;  // game pixels: the draw stays inside
-        QRegion clip;  // game pixels: shared by all the paint handler's draws
-        std::function<void(QPainter&)> paint;  // in game pixels, on any device
-    };
-    std::vector<drawing> queued;
-    bool replaying = false;  // the paint event is ours: the queued draws go on screen
-    bool blank = true;  // shown or resized since the last paint event: the buffer holds nothing
-    bool missed = false;  // draws made while the window was out of sight (minimised) are lost
-    double shownratio = 0;  // the device pixel ratio of the last paint event
+    QImage surface;
     bool insidemain = false;  // shown as a child of the main form's window
     QPointer<QWidget> focusbefore;  // what had the keys before such a form took them
     QPainter* target = nullptr;  // where draws land while such a form paints
@@ -71,13 +64,13 @@ struct form::impl {
     // A draw within area (game pixels): on screen before this returns, clipped to the
     // invalid region inside the paint handler and shown at its end.
     void draw(const QRect& area, std::function<void(QPainter&)> paint);
-    void showqueued(const QRegion& widgetregion);
+    void showsurface(const QRegion& widgetregion);  // on screen now
     void paintevent(QPainter& p, const QRegion& widgetregion);  // from the widget's paintEvent
+    // The surface at the window's size and density, in the form's colour when new; one
+    // replaced leaves everything invalid. False when the window has no size yet.
+    bool ensuresurface();
     void forgetpixels();  // a new zoom or pixel ratio: everything is painted afresh
     QImage pixelsnow() const;  // what the form holds, without its windowed controls
-    // What the form holds beneath its windowed controls, where it meets widgetregion (the
-    // widget's pixels), painted in device pixels.
-    void putbackbeneath(QPainter& p, const QRegion& widgetregion) const;
     void paintnow();
     void drawgraphics(const QRegion& region);  // the graphic controls, after the paint handler
     double density() const;  // device pixels per game pixel
@@ -115,10 +108,6 @@ struct control::impl {
     bool autosize = false;
     alignment align = alignment::left;
     bool sunken = false;
-    // A windowed control paints over the form's pixels in Qt's buffer; what the form has
-    // drawn beneath it is kept here (device pixels), for when it hides, moves or repaints.
-    QImage beneath;
-    QPoint beneathat;  // its device position in the form's widget
 
     void draw(QPainter& p) const;  // a graphic control into the surface
     void place();                  // the widget at the bounds, in the form's zoom
@@ -134,8 +123,6 @@ struct control::impl {
     bool waitforlayout();  // true while texts wait, the control noted for later
     void layoutnow();      // the waiting font and size applied at once
     bool windowed() const { return widget && !graphic; }  // a Qt widget that paints itself
-    QRect devicerect() const;  // the windowed control's widget in the form's device pixels
-    void drawbeneath(const form::impl::drawing& d);
 };
 
 

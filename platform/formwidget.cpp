@@ -7,11 +7,9 @@
 #include "platform/zoom.h"
 #include "platform/keys.h"
 
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 
 namespace vcl {
@@ -70,19 +68,8 @@ void formwidget::paintEvent(QPaintEvent* e)
         return framepainted();
     }
     QPainter p(this);
-    if (p.paintEngine()->paintDevice() == backingStore()->paintDevice()) {
-        f.paintevent(p, e->region());
-        return framepainted();
-    }
-    // Rendered somewhere else (a grab): the pixels the window holds, device pixel for
-    // device pixel.
-    const QImage held = f.pixelsnow();
-    const double ratio = devicePixelRatioF();
-    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const QRect& r : e->region()) {
-        const QRect device = scaledrect(r, ratio);
-        p.drawImage(QRectF(device), held, QRectF(device));
-    }
+    f.paintevent(p, e->region());
+    framepainted();
 }
 
 void formwidget::paintwithoutsurface(const QRegion& widgetregion)
@@ -97,8 +84,7 @@ void formwidget::paintwithoutsurface(const QRegion& widgetregion)
 
 void formwidget::resizeEvent(QResizeEvent*)
 {
-    // Qt's buffer for a resized window starts empty.
-    f.blank = true;
+    // The surface follows at the next draw or paint.
     f.owner->invalidate();
 }
 
@@ -109,8 +95,6 @@ bool formwidget::event(QEvent* e)
         f.paintnow();
         return true;
     }
-    // Shown by the program, not restored from minimised: Qt's buffer starts empty.
-    if (e->type() == QEvent::Show && !e->spontaneous()) f.blank = true;
     // While a form inside this window shows, that one is the active form.
     if (e->type() == QEvent::WindowActivate && f.owner->onactivate && !f.shownover()) guarded(f.owner->onactivate);
     return QWidget::event(e);

@@ -4,6 +4,8 @@
 # folder, and small helpers to drive the program. The caller sets $case (for messages).
 
 work=$(mktemp -d)
+# The game remembers its zoom: never in the tester's own settings.
+export XDG_CONFIG_HOME="$work/config"
 cleanup() {
     [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
