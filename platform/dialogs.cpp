@@ -5,13 +5,17 @@
 #include "platform/dialogs.h"
 #include "platform/app.h"
 #include "platform/formimpl.h"
+#include "platform/inside.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 
@@ -25,6 +29,15 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);
+        if (inside::windowframe* frame = inside::frameof(this)) {
+            // Shown inside the main window: centred there, the keys on its default button
+            // as they would be in a window of its own.
+            frame->place({}, true);
+            frame->raise();
+            if (QPushButton* b = defaultButton()) b->setFocus(Qt::OtherFocusReason);
+            else setFocus(Qt::OtherFocusReason);
+            return;
+        }
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
     }
@@ -48,8 +61,23 @@ int runbox(const std::string& caption, const std::string& text, QMessageBox::Ico
         grid->addItem(new QSpacerItem(titlewidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    form* main = app::mainform();
+    if (!inside::wanted() || !main || !main->visible()) {
+        transientformain(&box);
+        const int result = box.exec();
+        windowclosed(box.frameGeometry(), false);
+        return result;
+    }
+    QPointer<QWidget> focusbefore = QApplication::focusWidget();
+    auto* frame = new inside::windowframe(main->widget(), &box, box.windowTitle());
+    frame->setmodal(true);
+    frame->show();
     const int result = box.exec();
-    windowclosed(box.frameGeometry());
+    const QRect covered(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+    box.setParent(nullptr);  // the box is this function's, not the frame's
+    delete frame;
+    if (focusbefore) focusbefore->setFocus(Qt::OtherFocusReason);
+    windowclosed(covered, true);
     return result;
 }
 

@@ -5,6 +5,7 @@
 // modal show in a nested loop.
 #include "platform/formimpl.h"
 #include "platform/formwidget.h"
+#include "platform/inside.h"
 #include "platform/app.h"
 #include "platform/zoom.h"
 
@@ -198,7 +199,8 @@ const QWidget* form::impl::shownover() const
 {
     for (const QObject* c : widget->children()) {
         const auto* w = qobject_cast<const QWidget*>(c);
-        if (w && w->isVisible() && dynamic_cast<const formwidget*>(w)) return w;
+        if (w && w->isVisible() && (dynamic_cast<const formwidget*>(w) || dynamic_cast<const inside::windowframe*>(w)))
+            return w;
     }
     return nullptr;
 }
@@ -220,6 +222,34 @@ void form::impl::showinsidemain(form& main)
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->show();
     widget->raise();
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void form::impl::showframedinside(form& main)
+{
+    if (!shownframe) {
+        const bool titled = border != frame::none;
+        shownframe = new inside::windowframe(main.d->widget, widget, titled ? widget->windowTitle() : QString(), titled);
+    }
+    shownframe->place(where == placement::designed ? QPoint(x, y) : QPoint(0, 0), where == placement::screencentre);
+    focusbefore = QApplication::focusWidget();
+    widget->show();
+    shownframe->show();
+    shownframe->raise();
+    // Activated as a window of its own would be, a moment after it shows.
+    QMetaObject::invokeMethod(
+        widget, [this] {
+            if (widget->isVisible() && owner->onactivate) guarded(owner->onactivate);
+        },
+        Qt::QueuedConnection);
+    // The keys go where they would in a window of its own: to its first control that takes them.
+    for (QWidget* w = widget->nextInFocusChain(); w != widget; w = w->nextInFocusChain()) {
+        if (widget->isAncestorOf(w) && w->isVisibleTo(widget) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    widget->setFocusPolicy(Qt::StrongFocus);
     widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -310,12 +340,19 @@ form::~form()
     for (control* c : d->controls) c->d->parent = nullptr;
     // A form shown inside this one's window belongs to its own owner, not to this window.
     for (QObject* c : d->widget->children()) {
-        if (auto* inside = dynamic_cast<formwidget*>(c)) inside->setParent(nullptr);
+        if (auto* shown = dynamic_cast<formwidget*>(c)) shown->setParent(nullptr);
+        if (auto* framed = dynamic_cast<inside::windowframe*>(c)) framed->content()->setParent(nullptr);
     }
+    QWidget* const framed = d->shownframe;
     delete d->widget;
+    delete framed;
 }
 
-void form::setcaption(const std::string& caption) { d->widget->setWindowTitle(qtext(caption)); }
+void form::setcaption(const std::string& caption)
+{
+    d->widget->setWindowTitle(qtext(caption));
+    if (d->shownframe && d->border != frame::none) d->shownframe->settitle(qtext(caption));
+}
 
 void form::setclientsize(int width, int height)
 {
@@ -371,8 +408,9 @@ int form::clientheight() const { return d->area().height(); }
 void form::show()
 {
     const bool wasvisible = d->widget->isVisible();
-    if (form* main = app::mainform(); d->insidemain && main && main != this && main->visible()) {
-        d->showinsidemain(*main);
+    if (form* main = app::mainform(); main && main != this && main->visible() && (d->insidemain || inside::wanted())) {
+        if (d->insidemain) d->showinsidemain(*main);
+        else d->showframedinside(*main);
         if (!wasvisible) invalidate();
         return;
     }
@@ -392,13 +430,14 @@ void form::show()
     case placement::topleft: d->widget->move(0, 0); break;
     case placement::designed: d->widget->move(d->x, d->y); break;
     }
-    // Only the main form stands in the task bar and the switcher: a frameless form shown
-    // over it (the splash, the info screen) belongs to it, as a dialog does. X11 window
-    // managers only take a dialog's word for that.
-    if (form* main = app::mainform(); main && main != this && d->widget->windowType() == Qt::Window) {
-        d->widget->setWindowFlags((d->widget->windowFlags() & ~Qt::Window) | Qt::Dialog);
-        d->widget->winId();
-        d->widget->windowHandle()->setTransientParent(main->d->widget->windowHandle());
+    // Only the main form stands in the task bar and the switcher: a form shown over it
+    // belongs to it, as a dialog does (X11 window managers only take a dialog's word for
+    // that), and is kept above it by every window system, a Wayland compositor over a
+    // full-screen window too, only as its transient child.
+    if (form* main = app::mainform(); main && main != this) {
+        if (d->widget->windowType() == Qt::Window)
+            d->widget->setWindowFlags((d->widget->windowFlags() & ~Qt::Window) | Qt::Dialog);
+        transientformain(d->widget);
     }
     if (fullscreen) d->widget->showFullScreen();
     else d->widget->show();
@@ -426,18 +465,22 @@ void form::hide()
 {
     if (!d->widget->isVisible()) return;
     const bool inside = !d->widget->isWindow();
-    const QRect covered = inside ? QRect(d->widget->mapToGlobal(QPoint(0, 0)), d->widget->size())
+    QWidget* const shown = d->shownframe && d->shownframe->isVisible() ? static_cast<QWidget*>(d->shownframe) : d->widget;
+    const QRect covered = inside ? QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())
                                  : d->widget->frameGeometry();
     form* main = app::mainform();
     // Inside the main form's window the window system never took the activation away.
     const bool mainstaysactive = inside && main && main->widget()->isActiveWindow();
-    if (inside && d->widget->hasFocus()) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (inside && (focused == d->widget || d->widget->isAncestorOf(focused))) {
         if (d->focusbefore) d->focusbefore->setFocus(Qt::OtherFocusReason);
         else d->widget->clearFocus();
     }
+    if (d->shownframe) d->shownframe->setmodal(false);
     d->widget->hide();
+    if (d->shownframe) d->shownframe->hide();
     if (d->modalloop) d->modalloop->quit();
-    if (main != this) windowclosed(covered);
+    if (main != this) windowclosed(covered, false);
     // The main form has not painted while it was covered: its scene goes on screen now,
     // before the window shows a frame of its bare colour where this form was.
     if (inside && main && !main->d->painted) main->update();
@@ -471,6 +514,7 @@ int form::showmodal()
     d->widget->setWindowModality(Qt::ApplicationModal);
     show();
     activate();
+    if (d->shownframe && d->shownframe->isVisible()) d->shownframe->setmodal(true);
     QEventLoop loop;
     d->modalloop = &loop;
     if (d->widget->isVisible()) loop.exec();
@@ -544,13 +588,26 @@ bitmap form::snapshot() const
 
 QWidget* form::widget() const { return d->widget; }
 
-void windowclosed(const QRect& globalframe)
+void transientformain(QWidget* window)
+{
+    form* main = app::mainform();
+    if (!main || main->widget() == window || !main->widget()->windowHandle()) return;
+    window->winId();
+    window->windowHandle()->setTransientParent(main->widget()->windowHandle());
+}
+
+void windowclosed(const QRect& globalframe, bool wasinside)
 {
     form* main = app::mainform();
     if (!main || !main->visible() || globalframe.isEmpty()) return;
     const QPoint topleft = main->widget()->mapFromGlobal(globalframe.topLeft());
     const QRect covered = main->d->togame(QRect(topleft, globalframe.size()));
     main->invalidate(rect{covered.left(), covered.top(), covered.right() + 1, covered.bottom() + 1});
+    // Shown inside its window, the box never took the activation from the main form.
+    if (wasinside && main->widget()->isActiveWindow()) {
+        activatelater(*main);
+        return;
+    }
     // Ask the window system, and take the activation at once as well: the toolkit's
     // activation arrived before the box's call returned, and a clock tick queued behind
     // the window system's answer must already find the main form active.

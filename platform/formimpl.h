@@ -21,6 +21,9 @@ class QPainter;
 namespace vcl {
 
 class formwidget;
+namespace inside {
+class windowframe;
+}
 
 struct canvas::impl {
     form::impl* owner = nullptr;
@@ -82,6 +85,10 @@ struct form::impl {
     const QWidget* shownover() const;  // a form shown inside this one's window now, if any
     bool coveredwhole() const;  // such a form covers all of this one
     void showinsidemain(form& main);
+    // Shown in a frame of a window's look inside the main form's window, where the game
+    // places it (windows over the main form on Wayland).
+    void showframedinside(form& main);
+    QPointer<inside::windowframe> shownframe;  // holds the widget while so shown
 
     QRect area() const;  // the surface in game pixels
     QRect towidget(const QRect& game) const;
@@ -132,9 +139,14 @@ void makeeditbox(edit& e);
 // The full-screen forms follow the zoom chosen now.
 void applyzoom();
 
+// A window shown over the main form's is its transient child: kept above it, out of the
+// task bar. (Not a child widget, which would take the main form's font and colours.)
+void transientformain(QWidget* window);
+
 // The main form's rectangle once covered by a window (screen coordinates) that has now
-// gone away: invalidate it there and give the main form the activation back.
-void windowclosed(const QRect& globalframe);
+// gone away: invalidate it there and give the main form the activation back (later, as a
+// window system would, when the window was shown inside the main one).
+void windowclosed(const QRect& globalframe, bool wasinside);
 
 // After a form has painted into its window, on screen or not: the work waiting for a first
 // frame goes once every shown form has one.

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/app.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/formimpl.h"
+#include "platform/inside.h"
 #include "platform/timer.h"
 #include "qttest.h"
 
@@ -9,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 using namespace vcl;
@@ -132,6 +136,89 @@ TEST(Modal, MainFormUnderAFormInsideItPaintsOnlyOnceUncovered)
     settle();
     EXPECT_EQ(m.paints, 1);
     EXPECT_EQ(onscreen(m.f, 400, 400), green);
+}
+
+// Where the compositor would keep a window of its own under the full-screen game
+// (Wayland), a box is drawn inside the main window instead: titled, centred, with the
+// keys on its button and the rest of the main window shut to input until it is answered;
+// then the main window repaints what it covered and is activated again.
+TEST(Modal, BoxInsideTheMainWindowTakesTheKeysAndShutsTheRestToInput)
+{
+    inside::setwanted(true);
+    mainform m;
+    m.f.canvas().setbrush(red);
+    m.f.canvas().fillrect(rect{0, 0, 800, 800});
+    int clicks = 0;
+    m.f.onmousedown = [&](mbutton, int, int) { ++clicks; };
+    const int activations = m.activations;
+
+    bool wasinside = false, keysonbox = false;
+    QString title;
+    QRect covered;
+    QTimer::singleShot(50, [&] {
+        auto* box = m.f.widget()->findChild<QMessageBox*>();
+        const inside::windowframe* frame = inside::frameof(box);
+        if (!box || !frame) return;
+        wasinside = !box->isWindow() && frame->isVisible() && onscreen(m.f, 400, 400) != red;
+        title = frame->accessibleName();
+        covered = frame->geometry();
+        keysonbox = box->isAncestorOf(QApplication::focusWidget());
+        QTest::mouseClick(m.f.widget(), Qt::LeftButton, {}, QPoint(5, 5));  // goes nowhere
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);   // to the focused OK
+    });
+    showmessage("Get ready");
+    waituntil([&] { return m.activations > activations && insurface(m.f, 400, 400) == green; });
+    inside::setwanted(false);
+
+    EXPECT_TRUE(wasinside);
+    EXPECT_EQ(title, QString("Palix test"));
+    EXPECT_NEAR(covered.center().x(), 400, 1);
+    EXPECT_NEAR(covered.center().y(), 400, 1);
+    EXPECT_TRUE(keysonbox);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(m.activations, activations);
+    EXPECT_TRUE(m.f.active());
+    EXPECT_EQ(onscreen(m.f, 400, 400), green);  // what it covered, painted again
+    EXPECT_EQ(onscreen(m.f, 5, 5), red);
+    EXPECT_EQ(m.f.widget()->findChild<QMessageBox*>(), nullptr);
+}
+
+// A form with a window's frame (the difficulty dialog) inside the main window: where the
+// game places it, titled with its caption, its first button taking the keys.
+TEST(Modal, DialogInsideTheMainWindowIsTitledPlacedAndTakesTheKeys)
+{
+    inside::setwanted(true);
+    mainform m;
+    form dialog(frame::dialognoclose);
+    dialog.setcaption("Chose difficulty");
+    dialog.setclientsize(300, 150);
+    dialog.setplacement(placement::screencentre);
+    button easy(dialog);
+    easy.setbounds(100, 20, 100, 25);
+    easy.settext("Easy");
+    easy.onclick = [&] { dialog.setmodalresult(1); };
+
+    QString title;
+    QRect placed;
+    bool keysoneasy = false;
+    QTimer::singleShot(50, [&] {
+        const inside::windowframe* frame = inside::frameof(dialog.widget());
+        if (!frame) return;
+        title = frame->accessibleName();
+        placed = frame->geometry();
+        keysoneasy = QApplication::focusWidget() == easy.d->widget;
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    });
+    const int result = dialog.showmodal();
+    inside::setwanted(false);
+
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(title, QString("Chose difficulty"));
+    EXPECT_NEAR(placed.center().x(), 400, 1);
+    EXPECT_NEAR(placed.center().y(), 400, 1);
+    EXPECT_TRUE(keysoneasy);
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_TRUE(m.f.active());
 }
 
 // Only Yes acts on a question.

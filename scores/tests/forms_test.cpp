@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamestate.h"
 #include "platform/app.h"
+#include "platform/inside.h"
 #include "scores/Unit3.h"
 #include "scores/addscore.h"
 #include "scores/choselev.h"
@@ -390,6 +391,8 @@ int main(int argc, char** argv)
 {
     vcl::app::init(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    // --inside: every form and box over the main window shown inside it, as on Wayland.
+    vcl::inside::setwanted(argc > 1 && std::string(argv[1]) == "--inside");
     // The game's main window stands behind the dialogs and takes the activation back
     // when one closes.
     vcl::form mainwindow;

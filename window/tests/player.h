@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include "platform/inside.h"
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +35,7 @@ struct player {
     void act()
     {
         QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) modal = vcl::inside::modalcontent();
         if (!modal)
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
