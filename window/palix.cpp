@@ -189,8 +189,10 @@ bool TForm1::startupcheck()
 void TForm1::FormCreate()
 {
     game.startfail = !startupcheck();
-    if (game.startfail)
+    if (game.startfail) {
+        hidecontrols();
         return;
+    }
 
     game.logobounce = true;
     game.demofirst = true;
@@ -230,6 +232,14 @@ void TForm1::FormCreate()
     game.firstload = false;
 }
 
+// A failed start shows its message over the bare window, none of the game behind it.
+void TForm1::hidecontrols()
+{
+    for (ctl c : {ctl::Shape1, ctl::palix, ctl::ozu, ctl::Label1, ctl::but1, ctl::but2, ctl::but3, ctl::but4,
+                  ctl::but5, ctl::scorlab, ctl::levlab, ctl::StaticText1, ctl::timlab, ctl::livlab, ctl::Boith})
+        controlof(c).setvisible(false);
+}
+
 // Waits for the decoding, starting it if need be, and gives the logo its picture. A picture
 // that cannot be used fails the start: false.
 bool TForm1::takepictures()
@@ -241,6 +251,7 @@ bool TForm1::takepictures()
     } catch (const vcl::loaderror& e) {
         game.startfail = true;
         failure = e.what();
+        hidecontrols();
         return false;
     }
     palix.setpicture(loaded.pics[4]);

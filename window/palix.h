@@ -71,6 +71,7 @@ private:
     vcl::statictext* textof(ctl c);
     const vcl::bitmap& bitmapof(int pic);
     bool takepictures();
+    void hidecontrols();
     bool failureshown = false;
     pictureset loaded;
     // Decoding not yet taken into loaded; shared with the task that starts it after the

@@ -74,6 +74,10 @@ TEST_P(startupfailure, showsItsMessageAndEnds)
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_NE(boxes.seen[0].find(c.expected), std::string::npos) << boxes.seen[0];
     EXPECT_FALSE(folder.has("scores"));
+    // Nothing of the game stood behind the message.
+    for (const vcl::control* shown : {static_cast<vcl::control*>(&form->Label1), static_cast<vcl::control*>(&form->palix),
+                                      static_cast<vcl::control*>(&form->but1), static_cast<vcl::control*>(&form->ozu)})
+        EXPECT_FALSE(shown->visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
