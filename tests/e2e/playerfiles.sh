@@ -67,29 +67,22 @@ fifoconf)
     [ -p "$conf" ] || fail "the FIFO was replaced"
     ;;
 conflink)
-    # Links to what is not a file: the zoom changes for the run, nothing is written.
+    # The zoom changed through a link: written only to a regular file, as dotfile managers
+    # make; a FIFO or a folder is left alone, the zoom holding for the run. The link stays.
     mkfifo "$work/elsewhere/fifo"
     mkdir "$work/elsewhere/folder"
-    for target in fifo folder; do
+    printf '[General]\nzoom=1\n' >elsewhere/palix.conf
+    for target in fifo folder palix.conf; do
         rm -f "$conf"
         ln -s "$work/elsewhere/$target" "$conf"
         startidle
         xdotool windowactivate --sync "$main" key ctrl+plus
         sleep 1
-        endgame "settings a link to a $target"
-        [ -L "$conf" ] || fail "the link to a $target was replaced"
+        endgame "settings a link to $target"
+        [ -L "$conf" ] || fail "the link to $target was replaced"
     done
     [ -p elsewhere/fifo ] || fail "the FIFO was replaced"
     [ -z "$(ls -A elsewhere/folder)" ] || fail "something was written into the folder"
-    # A link to a regular file, as dotfile managers make: written through, the link kept.
-    printf '[General]\nzoom=1\n' >elsewhere/palix.conf
-    rm -f "$conf"
-    ln -s "$work/elsewhere/palix.conf" "$conf"
-    startidle
-    xdotool windowactivate --sync "$main" key ctrl+plus
-    sleep 1
-    endgame "settings a link to a file"
-    [ -L "$conf" ] || fail "the link to a file was replaced"
     grep -qx 'zoom=2' elsewhere/palix.conf || fail "the zoom was not remembered through the link"
     ;;
 hugepicture)

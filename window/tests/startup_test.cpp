@@ -51,6 +51,18 @@ struct failurecase {
 
 class startupfailure : public testing::TestWithParam<failurecase> {};
 
+// The window made over the shipped pictures, one of which is spoilt right after.
+std::unique_ptr<TForm1> startshippedthenspoil(const gamefolder& folder)
+{
+    folder.copyshipped();
+    vcl::app::setscreensize(1024, 768);
+    game = gamestate{};
+    auto form = std::make_unique<TForm1>();
+    EXPECT_FALSE(game.startfail) << form->failure;
+    std::filesystem::resize_file("mm2.jpg", 600);
+    return form;
+}
+
 }  // namespace
 
 // A failed start-up check shows one message, chosen by the screen width, and ends the
@@ -97,16 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(startup, shippedPicturesAreDecodedAfterTheWindowIsMade)
 {
     gamefolder folder;
-    folder.copyshipped();
     vcl::writeatomically(scoresfile, formatscores(defaulttable()));
     const auto table = vcl::readbytes(scoresfile);
-    vcl::app::setscreensize(1024, 768);
-    game = gamestate{};
-
     player boxes;
-    auto form = std::make_unique<TForm1>();
-    ASSERT_FALSE(game.startfail) << form->failure;
-    std::filesystem::resize_file("mm2.jpg", 600);
+    auto form = startshippedthenspoil(folder);
     EXPECT_TRUE(runsandends());
     EXPECT_TRUE(game.startfail);
     ASSERT_EQ(boxes.seen.size(), 1u);
@@ -119,14 +125,8 @@ TEST(startup, shippedPicturesAreDecodedAfterTheWindowIsMade)
 TEST(startup, firstRunMakesScoresOnlyWithPicturesInHand)
 {
     gamefolder folder;
-    folder.copyshipped();
-    vcl::app::setscreensize(1024, 768);
-    game = gamestate{};
-
     player boxes;
-    auto form = std::make_unique<TForm1>();
-    ASSERT_FALSE(game.startfail) << form->failure;
-    std::filesystem::resize_file("mm2.jpg", 600);
+    auto form = startshippedthenspoil(folder);
     settle();
     EXPECT_FALSE(game.startfail && folder.has("scores")) << "a failed start left a new scores file";
     EXPECT_TRUE(boxes.seen.empty());
