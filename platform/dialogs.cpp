@@ -76,7 +76,7 @@ int runbox(const std::string& caption, const std::string& text, QMessageBox::Ico
     const QRect covered(frame->mapToGlobal(QPoint(0, 0)), frame->size());
     box.setParent(nullptr);  // the box is this function's, not the frame's
     delete frame;
-    if (focusbefore) focusbefore->setFocus(Qt::OtherFocusReason);
+    givekeysback(focusbefore);
     windowclosed(covered, true);
     return result;
 }

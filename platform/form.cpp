@@ -471,14 +471,15 @@ void form::hide()
     form* main = app::mainform();
     // Inside the main form's window the window system never took the activation away.
     const bool mainstaysactive = inside && main && main->widget()->isActiveWindow();
+    // The keys go back where they were, or to the main form: the window would otherwise
+    // keep sending them to a control of this one, hidden.
     const QWidget* focused = QApplication::focusWidget();
-    if (inside && (focused == d->widget || d->widget->isAncestorOf(focused))) {
-        if (d->focusbefore) d->focusbefore->setFocus(Qt::OtherFocusReason);
-        else d->widget->clearFocus();
-    }
+    const bool hadkeys = inside && (focused == d->widget || d->widget->isAncestorOf(focused) ||
+                                    d->widget->isAncestorOf(d->widget->window()->focusWidget()));
     if (d->shownframe) d->shownframe->setmodal(false);
     d->widget->hide();
     if (d->shownframe) d->shownframe->hide();
+    if (hadkeys) givekeysback(d->focusbefore);
     if (d->modalloop) d->modalloop->quit();
     if (main != this) windowclosed(covered, false);
     // The main form has not painted while it was covered: its scene goes on screen now,
@@ -587,6 +588,12 @@ bitmap form::snapshot() const
 }
 
 QWidget* form::widget() const { return d->widget; }
+
+void givekeysback(QWidget* before)
+{
+    if (before && before->isVisible()) before->setFocus(Qt::OtherFocusReason);
+    else if (form* main = app::mainform()) main->widget()->setFocus(Qt::OtherFocusReason);
+}
 
 void transientformain(QWidget* window)
 {

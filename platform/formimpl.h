@@ -139,6 +139,10 @@ void makeeditbox(edit& e);
 // The full-screen forms follow the zoom chosen now.
 void applyzoom();
 
+// After a window shown inside the main one: the keys to before, if it still shows, or to
+// the main form.
+void givekeysback(QWidget* before);
+
 // A window shown over the main form's is its transient child: kept above it, out of the
 // task bar. (Not a child widget, which would take the main form's font and colours.)
 void transientformain(QWidget* window);

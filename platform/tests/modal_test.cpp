@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/formimpl.h"
 #include "platform/inside.h"
+#include "platform/keys.h"
 #include "platform/timer.h"
 #include "qttest.h"
 
@@ -63,6 +64,20 @@ struct insideform {
         settle();
     }
 };
+
+// The key the main form gets when Down is pressed in its window, as the window system
+// delivers it: to the window's focus.
+int keyafter(mainform& m)
+{
+    int got = 0;
+    m.f.onkeydown = [&got](int key, bool, bool) {
+        got = key;
+        return true;
+    };
+    QTest::keyClick(m.f.widget()->window()->windowHandle(), Qt::Key_Down);
+    m.f.onkeydown = nullptr;
+    return got;
+}
 
 }  // namespace
 
@@ -181,6 +196,7 @@ TEST(Modal, BoxInsideTheMainWindowTakesTheKeysAndShutsTheRestToInput)
     EXPECT_EQ(onscreen(m.f, 400, 400), green);  // what it covered, painted again
     EXPECT_EQ(onscreen(m.f, 5, 5), red);
     EXPECT_EQ(m.f.widget()->findChild<QMessageBox*>(), nullptr);
+    EXPECT_EQ(keyafter(m), vk::down);
 }
 
 // A form with a window's frame (the difficulty dialog) inside the main window: where the
@@ -219,6 +235,7 @@ TEST(Modal, DialogInsideTheMainWindowIsTitledPlacedAndTakesTheKeys)
     EXPECT_TRUE(keysoneasy);
     EXPECT_FALSE(dialog.visible());
     EXPECT_TRUE(m.f.active());
+    EXPECT_EQ(keyafter(m), vk::down);
 }
 
 // Only Yes acts on a question.
