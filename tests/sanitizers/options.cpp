@@ -5,12 +5,11 @@
 
 extern "C" {
 
-// Leaks inside the libraries under Qt are theirs, named in the suppressions file; any other
+// Leaks inside the libraries under Qt are theirs, named in lsan.supp (built in); any other
 // leak ends the run with an error.
-const char* __lsan_default_options()
-{
-    return "suppressions=" PALIX_LSAN_SUPPRESSIONS ":print_suppressions=0";
-}
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+const char* __lsan_default_suppressions() { return PALIX_LSAN_SUPPRESSIONS; }
 
 const char* __ubsan_default_options()
 {
