@@ -157,7 +157,9 @@ void form::impl::showsurface(const QRegion& widgetregion)
 
 void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
 {
-    if (!ensuresurface()) return;
+    // Wholly under a form inside its window (the splash) nothing of this one shows: its
+    // surface is made, and filled, once it does.
+    if (coveredwhole() || !ensuresurface()) return;
     // Device pixel for device pixel; Qt paints the windowed controls over them after.
     const double ratio = surface.devicePixelRatio();
     p.save();
