@@ -119,14 +119,7 @@ startgame() {
     pid=$!
 }
 
-# Waits for the program to end by itself; returns its exit code, or 124 after $1 seconds.
-waitexit() {
-    for _ in $(seq $(($1 * 10))); do
-        kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
-        sleep 0.1
-    done
-    return 124
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/process.sh"
 
 tree() { u swaymsg -t get_tree; }
 # view TITLE: the newest window of that title as one line of JSON, or nothing.
