@@ -61,6 +61,8 @@ void deal(gamewindow& w)
 
 void wait(gamewindow& w, int ms)
 {
+    // Seen throughout: nothing is shown while the game waits.
+    w.present();
     const std::uint32_t t0 = w.tickcount();
     // The counter wraps; the signed difference stays right across the wrap. A program
     // closed meanwhile (a signal while "Get ready" was open) ends without the wait.

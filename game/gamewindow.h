@@ -56,6 +56,7 @@ struct gamewindow {
     virtual void closewindow() = 0;    // ends the program after the close handler
     virtual bool closing() = 0;        // the program is ending (closed while a box was open)
     virtual void processevents() = 0;  // handle what is pending, then return
+    virtual void present() = 0;        // what was drawn is on the screen when this returns
 
     virtual std::uint32_t tickcount() = 0;  // milliseconds, wrapping
     virtual int random(int n) = 0;          // uniform in 0..n-1

@@ -151,8 +151,16 @@ void form::impl::draw(const QRect& within, std::function<void(QPainter&)> paint)
 
 void form::impl::showsurface(const QRegion& widgetregion)
 {
+    if (!widget->isVisible()) return;
+    if (drawscoalesced()) {
+        // Qt's Wayland plugin takes a new buffer for every frame sent while the compositor
+        // still holds the last one, and keeps it: one frame per pass of the loop.
+        unshown += widgetregion;
+        widget->update(widgetregion);
+        return;
+    }
     // Painted now, and on the screen before this returns: the game may busy-wait next.
-    if (widget->isVisible()) widget->repaint(widgetregion);
+    widget->repaint(widgetregion);
 }
 
 void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
@@ -160,6 +168,7 @@ void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
     // Wholly under a form inside its window (the splash) nothing of this one shows: its
     // surface is made, and filled, once it does.
     if (coveredwhole() || !ensuresurface()) return;
+    unshown -= widgetregion;
     // Device pixel for device pixel; Qt paints the windowed controls over them after.
     const double ratio = surface.devicePixelRatio();
     p.save();
@@ -590,6 +599,34 @@ bitmap form::snapshot() const
 }
 
 QWidget* form::widget() const { return d->widget; }
+
+namespace {
+
+int& coalescing()
+{
+    static int on = -1;  // not yet known
+    return on;
+}
+
+}  // namespace
+
+bool drawscoalesced()
+{
+    if (coalescing() < 0) coalescing() = QGuiApplication::platformName() == QLatin1String("wayland");
+    return coalescing() == 1;
+}
+
+void setdrawscoalesced(bool on) { coalescing() = on; }
+
+void app::present()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* f = dynamic_cast<formwidget*>(w);
+        if (!f || f->owner().unshown.isEmpty()) continue;
+        const QRegion region = std::exchange(f->owner().unshown, QRegion());
+        if (f->isVisible()) f->repaint(region);
+    }
+}
 
 void givekeysback(QWidget* before)
 {

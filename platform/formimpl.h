@@ -67,7 +67,8 @@ struct form::impl {
     // A draw within area (game pixels): on screen before this returns, clipped to the
     // invalid region inside the paint handler and shown at its end.
     void draw(const QRect& area, std::function<void(QPainter&)> paint);
-    void showsurface(const QRegion& widgetregion);  // on screen now
+    void showsurface(const QRegion& widgetregion);  // on screen now, or with the next frame
+    QRegion unshown;  // drawn, going out with the next frame (widget pixels)
     void paintevent(QPainter& p, const QRegion& widgetregion);  // from the widget's paintEvent
     // The surface at the window's size and density, in the form's colour when new; one
     // replaced leaves everything invalid. False when the window has no size yet.
@@ -138,6 +139,11 @@ void makeeditbox(edit& e);
 
 // The full-screen forms follow the zoom chosen now.
 void applyzoom();
+
+// Draws go out together, a frame per pass of the event loop, where every frame the window
+// system is given costs a buffer (Wayland); elsewhere each draw is shown at once.
+bool drawscoalesced();
+void setdrawscoalesced(bool on);  // tests: as on Wayland
 
 // After a window shown inside the main one: the keys to before, if it still shows, or to
 // the main form.

@@ -369,6 +369,7 @@ void TForm1::showinfo() { ::showinfo(); }
 void TForm1::addscore() { ::addscore(); }
 void TForm1::closewindow() { self.close(); }
 bool TForm1::closing() { return vcl::app::closing(); }
+void TForm1::present() { vcl::app::present(); }
 void TForm1::processevents() { vcl::app::processmessages(); }
 std::uint32_t TForm1::tickcount() { return vcl::tickcount(); }
 int TForm1::random(int n) { return vcl::random(n); }

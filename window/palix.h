@@ -56,6 +56,7 @@ struct TForm1 final : gamewindow {
     void addscore() override;
     void closewindow() override;
     bool closing() override;
+    void present() override;
     void processevents() override;
     std::uint32_t tickcount() override;
     int random(int n) override;

@@ -137,6 +137,8 @@ struct fakewindow : gamewindow {
         log.push_back("close");
     }
     bool closing() override { return closed; }
+    std::vector<std::size_t> presented;  // the log's length at each present()
+    void present() override { presented.push_back(log.size()); }
     void processevents() override
     {
         if (onprocessevents)

@@ -44,6 +44,20 @@ TEST_F(startendtest, closedAtGetReadyEndsWithoutThePreviewsWait)
     EXPECT_LT(w.now - before, 100u);
 }
 
+// The preview is on the screen for its two seconds: what was dealt is presented before the
+// wait, wherever the window sends its draws out a frame at a time.
+TEST_F(startendtest, previewIsPresentedBeforeItsWait)
+{
+    start();
+    ASSERT_FALSE(w.presented.empty());
+    const std::size_t before2s = w.presented.back();
+    int dealt = 0;
+    for (std::size_t i = 0; i < before2s; ++i)
+        dealt += w.log[i].rfind("draw ", 0) == 0;
+    EXPECT_GE(dealt, 20);
+    EXPECT_LT(before2s, w.log.size());  // the cover comes after the wait
+}
+
 // The order of the start: attract off, dialog, controls, bar, announcement, then the preview
 // with the clock started before its two seconds.
 TEST_F(startendtest, startRunsItsStepsInOrder)

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/app.h"
 #include "platform/form.h"
+#include "platform/formimpl.h"
 #include "qttest.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,28 @@ TEST(Form, DirectDrawIsShownAtOnceAndLostOnlyWhereRepainted)
     EXPECT_EQ(onscreen(w.f, 20, 20), blue);
     EXPECT_EQ(onscreen(w.f, 40, 40), red);
     EXPECT_EQ(onscreen(w.f, 100, 100), blue);
+}
+
+// Where the window system is sent a frame at a time (Wayland), direct draws made in one
+// pass of the event loop go out together: with that pass, or when the game presents them
+// before a busy wait.
+TEST(Form, CoalescedDrawsGoOutWithTheLoopOrWhenPresented)
+{
+    paintedform w(blue);
+    w.showandpaint();
+    setdrawscoalesced(true);
+    w.f.canvas().setbrush(red);
+    w.f.canvas().fillrect(rect{10, 10, 70, 70});
+    EXPECT_EQ(insurface(w.f, 20, 20), red);
+    EXPECT_EQ(onscreen(w.f, 20, 20), blue);  // not yet
+    app::present();
+    EXPECT_EQ(onscreen(w.f, 20, 20), red);   // no event handled in between
+
+    w.f.canvas().setbrush(green);
+    w.f.canvas().fillrect(rect{10, 10, 70, 70});
+    settle();
+    EXPECT_EQ(onscreen(w.f, 20, 20), green);
+    setdrawscoalesced(false);
 }
 
 // The paint handler always draws everything; only the invalid parts may change, and several

@@ -162,6 +162,7 @@ struct countingwindow : gamewindow {
     void addscore() override { f.addscore(); }
     void closewindow() override { f.closewindow(); }
     bool closing() override { return f.closing(); }
+    void present() override { f.present(); }
     void processevents() override { f.processevents(); }
     std::uint32_t tickcount() override { return f.tickcount(); }
     int random(int n) override { return f.random(n); }
