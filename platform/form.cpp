@@ -620,6 +620,7 @@ void setdrawscoalesced(bool on) { coalescing() = on; }
 
 void app::present()
 {
+    if (!drawscoalesced()) return;  // every draw is on the screen already
     for (QWidget* w : QApplication::allWidgets()) {
         auto* f = dynamic_cast<formwidget*>(w);
         if (!f || f->owner().unshown.isEmpty()) continue;
