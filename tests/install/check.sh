@@ -6,15 +6,18 @@
 # check.sh BUILDDIR
 set -u
 build=$1
-work=$(mktemp -d)
-trap 'kill -9 $pid 2>/dev/null; rm -rf "$work"' EXIT
+work=$(mktemp -d) pid=
+trap '[ -z "$pid" ] || kill -9 $pid 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 # Width and height from a PNG's header.
 pngsize() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 " x " $5*16777216+$6*65536+$7*256+$8 }'; }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "install"
+# The launcher where the build puts it: bin, or games as Debian has it.
+bin=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+bin=${bin:-bin}
 id=io.github.palix.Palix
-for f in bin/palix libexec/palix/palix32 share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+for f in $bin/palix libexec/palix/palix32 share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/man/man6/palix.6 share/palix/mm.jpg share/palix/intro.jpg; do
     [ -e "$work/prefix/$f" ] || fail "missing $f"
 done
@@ -26,7 +29,7 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 mv "$work/prefix" "$work/moved"  # the installed tree may move
 
-XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/bin/palix" >/dev/null 2>&1 &
+XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/$bin/palix" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 50); do [ -s "$work/home/palix/scores" ] && break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null || fail "the game did not keep running"
@@ -37,7 +40,7 @@ done
 [ -s "$work/home/palix/scores" ] || fail "no scores in the game folder"
 
 # The usage line names the command the player typed, not the game behind it.
-usage=$(XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/bin/palix" --help) || fail "--help failed"
+usage=$(XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/$bin/palix" --help) || fail "--help failed"
 [ "$(head -n1 <<<"$usage")" = "Usage: palix [options]" ] || fail "--help says: $(head -n1 <<<"$usage")"
 
 # ./run starts the game through the launcher as it stands in the source tree, unconfigured.
