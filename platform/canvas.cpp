@@ -10,18 +10,23 @@
 
 namespace vcl {
 
+void drawpicture(QPainter& p, int x, int y, const QImage& picture)
+{
+    // Already at the window's density: copied in device pixels, never resampled.
+    const double ratio = picture.devicePixelRatio();
+    p.save();
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
+    const QRectF device(std::round(x * ratio), std::round(y * ratio), picture.width(), picture.height());
+    p.drawImage(device, picture, QRectF(picture.rect()));
+    p.restore();
+}
+
 void canvas::draw(int x, int y, const bitmap& b)
 {
     if (b.empty()) return;
     const QImage picture = drawable(b, d->owner->density());
     const QRect area = QRectF(QPointF(x, y), picture.deviceIndependentSize()).toAlignedRect();
-    const double ratio = picture.devicePixelRatio();
-    d->owner->draw(area, [picture, x, y, ratio](QPainter& p) {
-        // Already at the window's density: copied in device pixels, never resampled.
-        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
-        const QRectF device(std::round(x * ratio), std::round(y * ratio), picture.width(), picture.height());
-        p.drawImage(device, picture, QRectF(picture.rect()));
-    });
+    d->owner->draw(area, [picture, x, y](QPainter& p) { drawpicture(p, x, y, picture); });
 }
 
 void canvas::setbrush(tcolor c) { d->brush = c; }

@@ -76,6 +76,32 @@ QRect form::impl::area() const
     return QRect(0, 0, int(std::ceil(widget->width() / zoom)), int(std::ceil(widget->height() / zoom)));
 }
 
+QRect form::impl::keptarea() const
+{
+    return kept.isEmpty() ? area() : area() & QRect(QPoint(0, 0), kept);
+}
+
+QRect form::impl::keptwidget() const { return towidget(keptarea()) & widget->rect(); }
+
+void form::impl::paintbackdrop(QPainter& p, const QRegion& widgetregion) const
+{
+    p.save();
+    p.setClipRegion(widgetregion);
+    if (backdroptile.empty()) {
+        p.fillRect(widgetregion.boundingRect(), qcolour(colour));
+    } else {
+        p.setWorldTransform(QTransform::fromScale(zoom, zoom), true);
+        const QImage tile = drawable(backdroptile, density());
+        const int width = std::max(1, int(std::lround(tile.deviceIndependentSize().width())));
+        const int height = std::max(1, int(std::lround(tile.deviceIndependentSize().height())));
+        const QRect game = togame(widgetregion.boundingRect());
+        for (int top = game.top() / height * height; top <= game.bottom(); top += height)
+            for (int left = game.left() / width * width; left <= game.right(); left += width)
+                drawpicture(p, left, top, tile);
+    }
+    p.restore();
+}
+
 QRect form::impl::towidget(const QRect& game) const
 {
     if (zoom == 1) return game;
@@ -112,8 +138,8 @@ double form::impl::density() const { return widget->devicePixelRatioF() * zoom; 
 
 bool form::impl::ensuresurface()
 {
-    const QSize size = devicesize();
     const double ratio = widget->devicePixelRatioF();
+    const QSize size = (scaledrect(keptwidget(), ratio) & QRect(QPoint(0, 0), devicesize())).size();
     if (size.isEmpty()) return false;
     if (surface.size() == size && surface.devicePixelRatio() == ratio) return true;
     // Resized, or moved to a screen of another density: painted afresh. (A new window is
@@ -135,7 +161,7 @@ void form::impl::draw(const QRect& within, std::function<void(QPainter&)> paint)
         return;
     }
     if (!keepspixels) owner->setkeepspixels(true);  // a direct draw must stay on screen
-    const QRect bounds = within & area();
+    const QRect bounds = within & keptarea();
     if (bounds.isEmpty() || (painting && !paintregion.intersects(bounds)) || !ensuresurface()) return;
     {
         QPainter p(&surface);
@@ -171,13 +197,16 @@ void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
     unshown -= widgetregion;
     // Device pixel for device pixel; Qt paints the windowed controls over them after.
     const double ratio = surface.devicePixelRatio();
+    const QRect within = keptwidget();
     p.save();
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const QRect& r : widgetregion) {
+    for (const QRect& r : widgetregion & within) {
         const QRect device = scaledrect(r, ratio) & surface.rect();
         p.drawImage(QRectF(device), surface, QRectF(device));
     }
     p.restore();
+    const QRegion beyond = widgetregion - within;
+    if (!beyond.isEmpty()) paintbackdrop(p, beyond);
 }
 
 void form::impl::forgetpixels()
@@ -188,10 +217,21 @@ void form::impl::forgetpixels()
 
 QImage form::impl::pixelsnow() const
 {
-    QImage shot = surface;
-    if (shot.size() != devicesize()) {
-        shot = QImage(devicesize(), QImage::Format_RGB32);
-        shot.fill(qcolour(colour));
+    if (surface.size() == devicesize()) {
+        QImage shot = surface;
+        shot.setDevicePixelRatio(density());
+        return shot;
+    }
+    // The kept part with the backdrop around it, as the window shows them.
+    const double ratio = widget->devicePixelRatioF();
+    QImage shot(devicesize(), QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    shot.fill(qcolour(colour));
+    {
+        QPainter p(&shot);
+        paintbackdrop(p, QRegion(widget->rect()) - keptwidget());
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        p.drawImage(QPoint(0, 0), surface);
     }
     shot.setDevicePixelRatio(density());
     return shot;
@@ -391,6 +431,18 @@ void form::setkeepspixels(bool keep)
 }
 
 void form::setinsidemain(bool inside) { d->insidemain = inside; }
+
+void form::setbackdrop(int width, int height)
+{
+    d->kept = QSize(width, height);
+    d->forgetpixels();
+}
+
+void form::setbackdroptile(const bitmap& tile)
+{
+    d->backdroptile = tile;
+    d->showsurface(QRegion(d->widget->rect()) - d->keptwidget());
+}
 
 void form::setcolor(tcolor c)
 {

@@ -69,6 +69,11 @@ public:
     // and it is activated again once the form hides. Without a shown main form it is a
     // window of its own as usual.
     void setinsidemain(bool inside);
+    // Beyond width x height (game pixels, from the top left corner) the form shows only its
+    // backdrop: the tile repeated from that corner, or the form's colour until it has one.
+    // Whatever is drawn out there is not kept: only the pixels within need keeping.
+    void setbackdrop(int width, int height);
+    void setbackdroptile(const bitmap& tile);
     void setcolor(tcolor c);
     void setfont(const font& f);  // taken over by controls created later
     const font& getfont() const;

@@ -25,6 +25,10 @@ namespace inside {
 class windowframe;
 }
 
+// A picture made for the window's density (drawable), its top left corner at x, y (game
+// pixels): copied in device pixels.
+void drawpicture(QPainter& p, int x, int y, const QImage& picture);
+
 struct canvas::impl {
     form::impl* owner = nullptr;
     tcolor brush = 0xFFFFFF;
@@ -46,7 +50,9 @@ struct form::impl {
     // Wayland it changes hands with the compositor). Otherwise (keepspixels false) the
     // paint handler draws in every paint event.
     bool keepspixels = true;
-    QImage surface;
+    QImage surface;  // of the kept part only
+    QSize kept;      // game pixels from the top left; empty: the whole form
+    bitmap backdroptile;
     bool insidemain = false;  // shown as a child of the main form's window
     QPointer<QWidget> focusbefore;  // what had the keys before such a form took them
     QPainter* target = nullptr;  // where draws land while such a form paints
@@ -91,7 +97,11 @@ struct form::impl {
     void showframedinside(form& main);
     QPointer<inside::windowframe> shownframe;  // holds the widget while so shown
 
-    QRect area() const;  // the surface in game pixels
+    QRect area() const;  // the form in game pixels
+    QRect keptarea() const;  // the part of it with pixels of its own, in game pixels
+    QRect keptwidget() const;  // the same in the widget's logical pixels
+    // The backdrop over widgetregion, which lies outside the kept part.
+    void paintbackdrop(QPainter& p, const QRegion& widgetregion) const;
     QRect towidget(const QRect& game) const;
     QRegion towidget(const QRegion& game) const;
     QRect togame(const QRect& widgetrect) const;

@@ -29,6 +29,10 @@ namespace {
 
 constexpr tcolor statuscolour = 0x808040;  // the status labels' teal ground
 constexpr int minimumwidth = 800;
+// Everything but the background tiles lies within this corner of the window; the bouncing
+// logo reaches furthest (to 680 + 133 across, 505 + 105 down). Beyond it the window shows
+// only the tiles, and keeps no pixels of its own there.
+constexpr int scenewidth = 813, sceneheight = 610;
 
 vcl::font boldfont(int height, tcolor colour)
 {
@@ -77,6 +81,7 @@ void TForm1::design()
     self.setfont(boldfont(24, vcl::clWindowText));
     self.setcolor(vcl::clBtnFace);
     self.setplacement(vcl::placement::maximised);
+    self.setbackdrop(scenewidth, sceneheight);
 
     Shape1.setbounds(656, 24, 33, 500);
     Shape1.setcolor(clBlack);
@@ -255,6 +260,7 @@ bool TForm1::takepictures()
         return false;
     }
     palix.setpicture(loaded.pics[4]);
+    self.setbackdroptile(loaded.bgtile);
     return true;
 }
 

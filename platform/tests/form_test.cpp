@@ -140,6 +140,46 @@ TEST(Form, FormKeepingNoPixelsPaintsIntoTheWindowAndKeepsDirectDraws)
     EXPECT_EQ(onscreen(w.f, 50, 20), green);
 }
 
+// The main window keeps pixels only for its scene; beyond it the background tiles are
+// painted straight into every frame. The window must look the same as one kept whole, a
+// draw reaching out of the scene included, at 1x and zoomed.
+TEST(Form, BeyondItsSceneAFormShowsItsTileAndKeepsNoPixels)
+{
+    bitmap tile(30, 30);
+    tile.fill(0, 0, 30, 30, white);
+    tile.fill(0, 0, 10, 10, red);
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        form f;
+        f.setclientsize(int(200 * zoom), int(120 * zoom));
+        f.setplacement(placement::topleft);
+        f.setbackdrop(100, 60);
+        f.onpaint = [&] {
+            for (int y = 0; y < 120; y += 30)
+                for (int x = 0; x < 200; x += 30) f.canvas().draw(x, y, tile);
+        };
+        f.show();
+        f.d->setzoom(zoom);
+        settle();
+        f.setbackdroptile(tile);
+        f.canvas().setbrush(green);
+        f.canvas().fillrect(rect{80, 40, 150, 100});  // only its part within the scene stays
+        settle();
+
+        EXPECT_EQ(f.d->surface.size(), QSize(int(100 * zoom), int(60 * zoom)));
+        struct probe {
+            int x, y;
+            tcolor colour;
+        };
+        for (const probe& p : {probe{5, 5, red}, probe{15, 15, white}, probe{90, 50, green}, probe{155, 5, red},
+                               probe{125, 65, red}, probe{140, 80, white}, probe{95, 95, red}, probe{185, 115, white}}) {
+            SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+            EXPECT_EQ(onscreen(f, int(p.x * zoom), int(p.y * zoom)), p.colour);
+            EXPECT_EQ(insurface(f, p.x, p.y), p.colour);
+        }
+    }
+}
+
 // Without a paint handler the invalid part shows the form's colour.
 TEST(Form, FormWithoutPaintHandlerFillsWithItsColour)
 {
