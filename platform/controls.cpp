@@ -115,7 +115,7 @@ void control::impl::fittext()
         if (fitted == bounds) return;
         if (graphic && visible) invalidate();
         bounds = fitted;
-        widget->setGeometry(onwidget(bounds));
+        applygeometry();
         if (visible) invalidate();
     } else if (what == kind::statictext && autosize && widget) {
         applyfont();
@@ -135,10 +135,17 @@ double control::impl::zoom() const { return parent ? parent->zoom : 1.0; }
 
 QRect control::impl::onwidget(const QRect& game) const { return parent ? parent->towidget(game) : game; }
 
+void control::impl::applygeometry()
+{
+    // Under a form that covers all of this one (the splash) a move would only repaint what
+    // cannot be seen: the control takes its place when that form goes.
+    if (widget && !parent->coveredwhole()) widget->setGeometry(onwidget(bounds));
+}
+
 void control::impl::place()
 {
     if (!widget) return;
-    widget->setGeometry(onwidget(bounds));
+    applygeometry();
     applyfont();
     fittext();
 }
@@ -159,7 +166,7 @@ void control::setbounds(int left, int top, int width, int height)
     // control: both are painted again.
     if (d->visible && wanted != d->bounds) d->invalidate();
     d->bounds = wanted;
-    if (d->widget) d->widget->setGeometry(d->onwidget(wanted));
+    d->applygeometry();
     d->fittext();
     if (d->graphic && d->visible) d->invalidate();
 }
@@ -174,7 +181,7 @@ void control::setposition(int left, int top)
     if (wanted == d->bounds) return;
     if (d->visible) d->invalidate();
     d->bounds = wanted;
-    if (d->widget) d->widget->setGeometry(d->onwidget(wanted));
+    d->applygeometry();
     if (d->visible) d->invalidate();
 }
 int control::left() const { return d->bounds.left(); }

@@ -180,9 +180,10 @@ void form::impl::showsurface(const QRegion& widgetregion)
     if (!widget->isVisible()) return;
     if (drawscoalesced()) {
         // Qt's Wayland plugin takes a new buffer for every frame sent while the compositor
-        // still holds the last one, and keeps it: one frame per pass of the loop.
+        // still holds the last one, and keeps it: one frame per pass of the loop, and none
+        // before the compositor has shown the last.
         unshown += widgetregion;
-        widget->update(widgetregion);
+        if (!waitingforframe(*widget)) widget->update(widgetregion);
         return;
     }
     // Painted now, and on the screen before this returns: the game may busy-wait next.
@@ -207,6 +208,7 @@ void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
     p.restore();
     const QRegion beyond = widgetregion - within;
     if (!beyond.isEmpty()) paintbackdrop(p, beyond);
+    if (drawscoalesced()) framesent(*widget);
 }
 
 void form::impl::forgetpixels()
@@ -274,6 +276,14 @@ void form::impl::showinsidemain(form& main)
     widget->show();
     widget->raise();
     widget->setFocus(Qt::OtherFocusReason);
+    // Nothing of the main form shows meanwhile: a control of it changing (texts are laid out
+    // after the first frame) would only send the window system a frame with no change in it.
+    for (QObject* c : host->children()) {
+        auto* under = qobject_cast<QWidget*>(c);
+        if (!under || under == widget || !under->updatesEnabled()) continue;
+        under->setUpdatesEnabled(false);
+        quieted.emplace_back(under);
+    }
 }
 
 void form::impl::showframedinside(form& main)
@@ -541,6 +551,11 @@ void form::hide()
                                     d->widget->isAncestorOf(d->widget->window()->focusWidget()));
     if (d->shownframe) d->shownframe->setmodal(false);
     d->widget->hide();
+    if (!d->quieted.empty() && main) {
+        for (const QPointer<QWidget>& under : std::exchange(d->quieted, {}))
+            if (under) under->setUpdatesEnabled(true);
+        for (control* c : main->d->controls) c->d->place();
+    }
     if (d->shownframe) d->shownframe->hide();
     if (hadkeys) givekeysback(d->focusbefore);
     if (d->modalloop) d->modalloop->quit();
@@ -661,6 +676,50 @@ int& coalescing()
 }
 
 }  // namespace
+
+namespace {
+
+// The compositor's word that it has shown a window's last frame comes to the window as an
+// update request: the draws held back meanwhile go out then, as one frame.
+class framepacer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* window = static_cast<QWindow*>(watched);
+        if (e->type() != QEvent::UpdateRequest || !window->property(waitingproperty).toBool()) return false;
+        window->setProperty(waitingproperty, false);
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* f = dynamic_cast<formwidget*>(w);
+            if (f && f->window()->windowHandle() == window && !f->owner().unshown.isEmpty()) f->update(f->owner().unshown);
+        }
+        // Ours alone: Qt would paint the whole window again for it.
+        return true;
+    }
+
+public:
+    static constexpr const char* waitingproperty = "palixwaitingforframe";
+};
+
+}  // namespace
+
+bool waitingforframe(const QWidget& w)
+{
+    const QWindow* window = w.window()->windowHandle();
+    return window && window->property(framepacer::waitingproperty).toBool();
+}
+
+void framesent(QWidget& w)
+{
+    QWindow* window = w.window()->windowHandle();
+    if (!window || window->property(framepacer::waitingproperty).toBool()) return;
+    if (!window->findChild<framepacer*>(QString(), Qt::FindDirectChildrenOnly))
+        window->installEventFilter(new framepacer(window));
+    window->setProperty(framepacer::waitingproperty, true);
+    window->requestUpdate();
+}
 
 bool drawscoalesced()
 {

@@ -55,6 +55,8 @@ struct form::impl {
     bitmap backdroptile;
     bool insidemain = false;  // shown as a child of the main form's window
     QPointer<QWidget> focusbefore;  // what had the keys before such a form took them
+    // The main form's controls under such a form: they repaint nothing while it covers them.
+    std::vector<QPointer<QWidget>> quieted;
     QPainter* target = nullptr;  // where draws land while such a form paints
 
     vcl::canvas::impl canvasstate;
@@ -129,6 +131,7 @@ struct control::impl {
 
     void draw(QPainter& p) const;  // a graphic control into the surface
     void place();                  // the widget at the bounds, in the form's zoom
+    void applygeometry();          // the widget at the bounds, unless a form covers its own
     void applyfont();              // zoomed, and narrowed where the text would be cut
     double zoom() const;
     QRect onwidget(const QRect& game) const;  // game pixels to the form widget's, at its zoom
@@ -154,6 +157,10 @@ void applyzoom();
 // system is given costs a buffer (Wayland); elsewhere each draw is shown at once.
 bool drawscoalesced();
 void setdrawscoalesced(bool on);  // tests: as on Wayland
+// Where draws are coalesced, a window that has sent a frame sends the next only once the
+// compositor has shown it.
+void framesent(QWidget& w);
+bool waitingforframe(const QWidget& w);
 
 // After a window shown inside the main one: the keys to before, if it still shows, or to
 // the main form.

@@ -28,6 +28,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // A form shows no focus of its own: taking or losing the keys repaints nothing.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     bool zoomkey(const QKeyEvent& e);  // Ctrl+Plus, Ctrl+Minus, Ctrl+0

@@ -25,4 +25,4 @@ palix_build() {
     cmake --build "$dir" "${target[@]}" -j"$(nproc)"
 }
 
-PALIX_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev fonts-liberation)
+PALIX_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev fonts-liberation gettext)
