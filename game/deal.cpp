@@ -68,6 +68,8 @@ void wait(gamewindow& w, int ms)
     // closed meanwhile (a signal while "Get ready" was open) ends without the wait.
     while (!w.closing() && static_cast<std::int32_t>(w.tickcount() - t0) < ms) {
     }
+    // Keys typed meanwhile were typed at what the wait showed, not at what comes next.
+    w.dropearlierkeys();
 }
 
 void preview(gamewindow& w)

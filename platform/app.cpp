@@ -5,6 +5,7 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/formimpl.h"
+#include "platform/keyguard.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ void init(int& argc, char** argv)
         colours.setBrush(QPalette::Inactive, r, colours.brush(QPalette::Active, r));
     }
     QApplication::setPalette(colours);
+    keyguard::install();
 }
 
 void settitle(const std::string& title) { state().title = title; }

@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/formimpl.h"
 #include "platform/inside.h"
+#include "platform/keyguard.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -64,10 +65,12 @@ int runbox(const std::string& caption, const std::string& text, QMessageBox::Ico
     form* main = app::mainform();
     if (!inside::wanted() || !main || !main->visible()) {
         transientformain(&box);
+        keyguard::newscreen();
         const int result = box.exec();
         windowclosed(box.frameGeometry(), false);
         return result;
     }
+    keyguard::newscreen();
     QPointer<QWidget> focusbefore = QApplication::focusWidget();
     auto* frame = new inside::windowframe(main->widget(), &box, box.windowTitle());
     frame->setmodal(true);

@@ -6,6 +6,7 @@
 #include "platform/formimpl.h"
 #include "platform/formwidget.h"
 #include "platform/inside.h"
+#include "platform/keyguard.h"
 #include "platform/app.h"
 #include "platform/zoom.h"
 
@@ -591,6 +592,8 @@ int form::showmodal()
 {
     d->modalresult = 0;
     d->widget->setWindowModality(Qt::ApplicationModal);
+    // Keys typed before the form shows were not typed at it.
+    keyguard::newscreen();
     show();
     activate();
     if (d->shownframe && d->shownframe->isVisible()) d->shownframe->setmodal(true);

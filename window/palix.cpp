@@ -12,6 +12,7 @@
 #include "platform/density.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/keyguard.h"
 #include "scores/addscore.h"
 #include "scores/choselev.h"
 #include "scores/infobuttons.h"
@@ -376,6 +377,7 @@ void TForm1::addscore() { ::addscore(); }
 void TForm1::closewindow() { self.close(); }
 bool TForm1::closing() { return vcl::app::closing(); }
 void TForm1::present() { vcl::app::present(); }
+void TForm1::dropearlierkeys() { vcl::keyguard::newscreen(); }
 void TForm1::processevents() { vcl::app::processmessages(); }
 std::uint32_t TForm1::tickcount() { return vcl::tickcount(); }
 int TForm1::random(int n) { return vcl::random(n); }

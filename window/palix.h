@@ -57,6 +57,7 @@ struct TForm1 final : gamewindow {
     void closewindow() override;
     bool closing() override;
     void present() override;
+    void dropearlierkeys() override;
     void processevents() override;
     std::uint32_t tickcount() override;
     int random(int n) override;

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Palix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole level with the keyboard alone on the real program: F2 from the idle screen, the
-# difficulty by Return, the preview read off the screen like a player would, then arrows
-# and Space clear the ten pairs and the next level's box comes up. keyboard.sh PALIX32 DATADIR
+# difficulty by Return, Get ready by Return twice, the preview read off the screen like a
+# player would, then arrows and Space clear the ten pairs and the next level's box comes up.
+# keyboard.sh PALIX32 DATADIR
 set -u
 palix=$1 data=$2 case=keyboard
 
@@ -18,7 +19,9 @@ press "$main" F2
 box=$(waitwindow 'Chose difficulty') || fail "F2 opened no difficulty dialog"
 press "$box" Return  # the focused first button: Easy
 ready=$(waitwindow 'Palix 3 for Windows') || fail "no Get ready box"
-press "$ready" Return
+# Return twice, as a hurried player does: the second comes while the box closes and the
+# preview shows, and must not turn card 1 once the preview is over.
+xdotool windowactivate --sync "$ready" key --delay 40 Return Return
 sleep 0.8  # into the two seconds of the preview
 import -window "$main" -crop 650x520+0+0 +repage -depth 8 ppm:"$work/preview.ppm" || fail "no screenshot"
 

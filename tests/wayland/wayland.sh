@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under sway: wayland.sh PALIX32 DATADIR VPOINTER CASE
 #   start     the full-screen window and its app id; the pointer and keys reach it; Escape ends it
-#   idle      the idle screen after the splash, beside the same moment under Xvfb and openbox
+#   idle      the idle screen after the splash, beside the same moment under Xvfb and openbox,
+#             in no more than two buffers
 #   mouse     a game started with the pointer, through the difficulty dialog and Get ready,
 #             and a card turned by a click
 #   keyboard  the same with keys alone: Return starts, Return chooses Easy, Space turns
@@ -260,6 +261,10 @@ idle)
         [ $((differ * 100)) -le $((w * h)) ] || unlike+=("$name: $differ of $((w * h)) pixels")
     done
     [ ${#unlike[@]} -eq 0 ] || fail "unlike X11: $(IFS=';'; echo "${unlike[*]}" | sed 's/;/; /g')"
+    # The attract sweep sends a frame five times a second: one buffer on screen, one being
+    # drawn. Each frame sent before the compositor let go of the last cost another, for good.
+    buffers=$(grep -c 'memfd:wayland-shm' "/proc/$pid/maps")
+    [ "$buffers" -le 2 ] || fail "the window holds $buffers buffers of its size"
     ends
     ;;
 mouse)
