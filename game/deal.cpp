@@ -66,8 +66,9 @@ void wait(gamewindow& w, int ms)
     const std::uint32_t t0 = w.tickcount();
     // The counter wraps; the signed difference stays right across the wrap. A program
     // closed meanwhile (a signal while "Get ready" was open) ends without the wait.
-    while (!w.closing() && static_cast<std::int32_t>(w.tickcount() - t0) < ms) {
-    }
+    // The screen reader is answered meanwhile: what the preview shows can be asked.
+    while (!w.closing() && static_cast<std::int32_t>(w.tickcount() - t0) < ms)
+        w.answerscreenreader();
     // Keys typed meanwhile were typed at what the wait showed, not at what comes next.
     w.dropearlierkeys();
 }

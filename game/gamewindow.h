@@ -58,6 +58,7 @@ struct gamewindow {
     virtual void processevents() = 0;  // handle what is pending, then return
     virtual void present() = 0;        // what was drawn is on the screen when this returns
     virtual void dropearlierkeys() = 0;  // keys pressed until now act on nothing
+    virtual void answerscreenreader() = 0;  // during a busy wait: the screen reader, nothing else
 
     virtual std::uint32_t tickcount() = 0;  // milliseconds, wrapping
     virtual int random(int n) = 0;          // uniform in 0..n-1

@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QTimer>
 #include <QVariant>
@@ -21,6 +23,7 @@ namespace vcl::accessible {
 namespace {
 
 const char* const buttonproperty = "palixbutton";  // the statictext behind a button label
+statictext* focusedbutton = nullptr;  // the menu's highlighted button, if any
 
 class boardwidget;
 
@@ -33,6 +36,13 @@ public:
     {
         if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = owner == focusedbutton;
+        return s;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override
@@ -79,9 +89,41 @@ public:
         return n >= 1 && n <= static_cast<int>(cells.size()) ? QAccessible::accessibleInterface(cells[n - 1]) : nullptr;
     }
     void makecells();
+    void renew(int n);
 };
 
-class cellinterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// The line a screen reader says as news: an object of the notification role, shown anew
+// for each. Screen readers speak such an object when it shows, and its name is the news.
+class newswidget : public QWidget {
+public:
+    explicit newswidget(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName("palixnews");
+        // Out of sight but not hidden: screen readers skip hidden objects.
+        setGeometry(-100, -100, 1, 1);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        lower();
+        show();
+    }
+    QString text;
+};
+
+class newsinterface : public QAccessibleWidget {
+public:
+    explicit newsinterface(newswidget* w) : QAccessibleWidget(w, QAccessible::Notification), news(w) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? news->text : QAccessibleWidget::text(t);
+    }
+
+private:
+    newswidget* news;
+};
+
+// A cell of the board. No table interfaces: with them a screen reader reads the whole row
+// again at every move to another row, which a player against the clock cannot afford.
+class cellinterface : public QAccessibleInterface {
 public:
     cellinterface(boardwidget* b, int n) : board(b), number(n) {}
 
@@ -114,26 +156,15 @@ public:
         s.invisible = !board || !board->isVisible();
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-    }
-
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return board ? (number - 1) % board->columns : 0; }
-    int rowIndex() const override { return board ? (number - 1) / board->columns : 0; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
+    int columnIndex() const { return board ? (number - 1) % board->columns : 0; }
+    int rowIndex() const { return board ? (number - 1) / board->columns : 0; }
 
 private:
     QPointer<boardwidget> board;
     int number;
 };
 
-class boardinterface : public QAccessibleWidget, public QAccessibleTableInterface {
+class boardinterface : public QAccessibleWidget {
 public:
     explicit boardinterface(boardwidget* b) : QAccessibleWidget(b, QAccessible::Table), board(b) {}
 
@@ -156,36 +187,6 @@ public:
         return board->cell(p.y() / board->cellsize * board->columns + p.x() / board->cellsize + 1);
     }
     QAccessibleInterface* focusChild() const override { return board->cell(board->focus); }
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override
-    {
-        if (row < 0 || row >= board->rows || column < 0 || column >= board->columns) return nullptr;
-        return board->cell(row * board->columns + column + 1);
-    }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return QStringLiteral("column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row + 1); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return board->columns; }
-    int rowCount() const override { return board->rows; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     boardwidget* board;
@@ -199,6 +200,15 @@ void boardwidget::makecells()
     }
 }
 
+// A screen reader says nothing when the focus is given again to what has it already: the
+// cell gets a new accessible object, which it takes for a new one and reads.
+void boardwidget::renew(int n)
+{
+    const QAccessible::Id old = cells[n - 1];
+    cells[n - 1] = QAccessible::registerAccessibleInterface(new cellinterface(this, n));
+    QAccessible::deleteAccessibleInterface(old);
+}
+
 boardwidget::~boardwidget()
 {
     for (QAccessible::Id id : cells) QAccessible::deleteAccessibleInterface(id);
@@ -207,6 +217,7 @@ boardwidget::~boardwidget()
 QAccessibleInterface* factory(const QString&, QObject* o)
 {
     if (auto* b = dynamic_cast<boardwidget*>(o)) return new boardinterface(b);
+    if (auto* n = dynamic_cast<newswidget*>(o)) return new newsinterface(n);
     if (auto* w = qobject_cast<QLabel*>(o)) {
         const QVariant owner = w->property(buttonproperty);
         if (owner.isValid()) return new buttoninterface(w, static_cast<statictext*>(owner.value<void*>()));
@@ -214,10 +225,31 @@ QAccessibleInterface* factory(const QString&, QObject* o)
     return nullptr;
 }
 
+// Qt answers the screen reader's calls from one object of its own, through events posted
+// to it; the first such event shows which it is.
+class adaptorspotter : public QObject {
+public:
+    QPointer<QObject> adaptor;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override
+    {
+        if (e->type() == QEvent::MetaCall && !adaptor && receiver &&
+            qstrcmp(receiver->metaObject()->className(), "AtSpiAdaptor") == 0)
+            adaptor = receiver;
+        return false;
+    }
+};
+
+adaptorspotter* spotter = nullptr;
+
 void installfactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        spotter = new adaptorspotter;
+        spotter->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(spotter);
         return true;
     }();
     (void)installed;
@@ -225,19 +257,10 @@ void installfactory()
 
 boardwidget* boardof(form& f) { return f.widget()->findChild<boardwidget*>("palixboard", Qt::FindDirectChildrenOnly); }
 
-QLabel* newsof(form& f)
+newswidget* newsof(form& f)
 {
-    auto* news = f.widget()->findChild<QLabel*>("palixnews", Qt::FindDirectChildrenOnly);
-    if (news) return news;
-    // Out of sight but not hidden: screen readers skip hidden objects.
-    news = new QLabel(f.widget());
-    news->setObjectName("palixnews");
-    news->setTextFormat(Qt::PlainText);
-    news->setGeometry(-100, -100, 1, 1);
-    news->setAttribute(Qt::WA_TransparentForMouseEvents);
-    news->lower();
-    news->show();
-    return news;
+    auto* news = f.widget()->findChild<newswidget*>("palixnews", Qt::FindDirectChildrenOnly);
+    return news ? news : new newswidget(f.widget());
 }
 
 }  // namespace
@@ -256,6 +279,13 @@ void describe(statictext& t, const std::string& description)
     t.d->widget->setAccessibleDescription(qtext(description));
 }
 
+void describe(control& c, const std::string& name, const std::string& description)
+{
+    if (!c.d->widget) return;
+    c.d->widget->setAccessibleName(qtext(name));
+    c.d->widget->setAccessibleDescription(qtext(description));
+}
+
 void makeboard(form& f, const std::string& name, int columns, int rows, int cellsize,
                std::function<std::string(int cell)> cellname)
 {
@@ -265,7 +295,7 @@ void makeboard(form& f, const std::string& name, int columns, int rows, int cell
     newsof(f);
 }
 
-void updateboard(form& f, int focuscell)
+void updateboard(form& f, int focuscell, bool sayagain)
 {
     boardwidget* b = boardof(f);
     if (!b) return;
@@ -279,7 +309,8 @@ void updateboard(form& f, int focuscell)
             QAccessible::updateAccessibility(&e);
         }
     }
-    if (focuscell == b->focus) return;
+    if (focuscell == b->focus && !(sayagain && focuscell != 0)) return;
+    if (focuscell == b->focus) b->renew(focuscell);
     b->focus = focuscell;
     if (tell && b->cell(focuscell)) {
         QAccessibleEvent e(b->cell(focuscell), QAccessible::Focus);
@@ -297,7 +328,27 @@ std::string cellname(form& f, int cell)
 void announce(form& f, const std::string& text)
 {
     if (text.empty()) return;
-    newsof(f)->setText(qtext(text));  // a label reports its new name itself
+    newswidget* news = newsof(f);
+    news->text = qtext(text);
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent e(news, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&e);
+}
+
+std::string lastannounced(form& f) { return stdtext(newsof(f)->text); }
+
+void focusbutton(statictext* t)
+{
+    if (t == focusedbutton) return;
+    focusedbutton = t;
+    if (!t || !QAccessible::isActive()) return;
+    QAccessibleEvent e(t->d->widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+}
+
+void answerpending()
+{
+    if (spotter && spotter->adaptor) QCoreApplication::sendPostedEvents(spotter->adaptor, QEvent::MetaCall);
 }
 
 }  // namespace vcl::accessible

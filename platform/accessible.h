@@ -16,18 +16,30 @@ namespace vcl::accessible {
 void makebutton(statictext& t);
 // A status text whose name is its text; the description says what the text counts.
 void describe(statictext& t, const std::string& description);
+// A control's name and description for a screen reader, which reads both when the control
+// takes the focus: a box's prompt and what it is about, a page's whole text on its button.
+void describe(control& c, const std::string& name, const std::string& description);
 
 // A table of columns x rows cells of cellsize pixels from the form's top left corner,
 // named by cellname(cell), cells numbered 1.. row by row. One board per form.
 void makeboard(form& f, const std::string& name, int columns, int rows, int cellsize,
                std::function<std::string(int cell)> cellname);
 // Reads the cells' names again, reports the ones that changed, and gives cell focus
-// (0: no cell) to the screen reader.
-void updateboard(form& f, int focuscell);
+// (0: no cell) to the screen reader; sayagain has the focused cell read again though the
+// focus stays on it (its card was just turned).
+void updateboard(form& f, int focuscell, bool sayagain = false);
 // The board cell's name as the screen reader reads it now, for tests.
 std::string cellname(form& f, int cell);
 
-// Says text: the form's news line takes it as its name and reports the change.
+// Says text: the form's news line, an object of the notification role, shows it anew.
 void announce(form& f, const std::string& text);
+std::string lastannounced(form& f);  // for tests
+
+// The menu's highlighted button takes the screen reader's focus (nullptr: none).
+void focusbutton(statictext* t);
+
+// Answers the screen reader's pending calls, and nothing else: for the game's busy waits,
+// which must not handle the player's input or its own timers.
+void answerpending();
 
 }  // namespace vcl::accessible

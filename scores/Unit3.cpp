@@ -5,6 +5,7 @@
 #include "game/gamestate.h"
 #include "game/gamewindow.h"
 #include "scores/infopages.h"
+#include "platform/accessible.h"
 #include "platform/textfit.h"
 
 #include <algorithm>
@@ -101,7 +102,25 @@ void TForm3::FormActivate()
     default:
         break;
     }
+    // Drawn texts are nothing to a screen reader: the page is read with its button.
+    vcl::accessible::describe(Button1, "OK", spokenpage());
     Button1.setfocus();
+}
+
+// The page as a screen reader reads it, a line at a time; the table's lines with their points.
+std::string TForm3::spokenpage()
+{
+    if (!Label1.visible()) return Lab.text();
+    std::string page;
+    const std::string names = Lab.text(), points = Label1.text();
+    for (std::size_t n = 0, p = 0; n < names.size();) {
+        const std::size_t nend = names.find("\r\n", n), pend = points.find("\r\n", p);
+        page += names.substr(n, nend - n) + " " + points.substr(p, pend == std::string::npos ? pend : pend - p) + "\n";
+        if (nend == std::string::npos || pend == std::string::npos) break;
+        n = nend + 2;
+        p = pend + 2;
+    }
+    return page;
 }
 
 TForm3* createForm3()

@@ -6,6 +6,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+#include <string>
+
 struct TForm3 : vcl::form {
     TForm3();
     vcl::label Lab{*this};
@@ -13,6 +15,7 @@ struct TForm3 : vcl::form {
     vcl::button Button1{*this};
 
     void FormActivate();  // builds the page anew
+    std::string spokenpage();
 };
 
 extern TForm3* Form3;

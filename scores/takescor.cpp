@@ -3,6 +3,7 @@
 #include "scores/takescor.h"
 
 #include "game/gamestate.h"
+#include "platform/accessible.h"
 
 TForm4* Form4 = nullptr;
 
@@ -79,6 +80,7 @@ TForm4* createForm4()
 
 void askname()
 {
+    vcl::accessible::describe(Form4->Edit1, Form4->Label1.text(), "Score " + std::to_string(game.score));
     Form4->Edit1.setfocus();
     Form4->opening = true;
     Form4->showmodal();

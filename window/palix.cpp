@@ -134,13 +134,26 @@ void TForm1::design()
     vcl::accessible::makeboard(self, "Board", 5, 4, 130, [](int cell) { return cellname(cell); });
 }
 
-// Runs a handler, then tells the screen reader what it changed.
+// Runs a handler, then tells the screen reader what it changed: a card turned under the
+// cursor is read at once, the rest as news; after a box the cursor's card is read again.
 void TForm1::spoken(const std::function<void()>& handler)
 {
     const snapshot before = takesnapshot();
+    const int button = game.curbut;
+    const int boxes = boxesshown;
     handler();
-    vcl::accessible::announce(self, news(before));
-    vcl::accessible::updateboard(self, game.playing ? game.cursorcell : 0);
+    setpreviewing(false);
+    const news now = newssince(before);
+    vcl::accessible::updateboard(self, game.playing ? game.cursorcell : 0, now.cardturned || boxesshown != boxes);
+    vcl::accessible::announce(self, now.notice);
+    if (!game.playing && game.curbut != button)
+        vcl::accessible::focusbutton(game.curbut != 0 ? &menubuttonat(game.curbut) : nullptr);
+}
+
+vcl::statictext& TForm1::menubuttonat(int n)
+{
+    vcl::statictext* buttons[] = {&but1, &but2, &but3, &but4, &but5};
+    return *buttons[n - 1];
 }
 
 void TForm1::wire()
@@ -150,6 +163,11 @@ void TForm1::wire()
     self.onactivate = [this] { ::FormActivate(*this); };
     self.onkeypress = [this](char key) { spoken([&] { ::FormKeyPress(*this, key); }); };
     self.onkeydown = [this](int key, bool ctrl, bool shift) {
+        // The state of play, read out for a player who cannot see the labels.
+        if (key == 'S' && !ctrl && !game.logorun) {
+            vcl::accessible::announce(self, statusline());
+            return true;
+        }
         bool used = false;
         spoken([&] { used = ::FormKeyDown(*this, key, ctrl, shift, [this](int n) { pressbutton(n); }); });
         return used;
@@ -179,9 +197,8 @@ void TForm1::wire()
 
 void TForm1::pressbutton(int n)
 {
-    vcl::statictext* buttons[] = {&but1, &but2, &but3, &but4, &but5};
-    if (n >= 1 && n <= 5 && buttons[n - 1]->onclick)
-        buttons[n - 1]->onclick();
+    if (n >= 1 && n <= 5 && menubuttonat(n).onclick)
+        menubuttonat(n).onclick();
 }
 
 // The files first, then the screen, then the sheets: the first failure decides.
@@ -369,15 +386,41 @@ void TForm1::settimer(timerid t, bool enabled)
 }
 
 bool TForm1::isactive() { return self.active(); }
-void TForm1::message(const std::string& text) { vcl::showmessage(text); }
-bool TForm1::confirm(const std::string& text) { return vcl::confirm(text); }
-bool TForm1::choosedifficulty() { return ::choosedifficulty(); }
-void TForm1::showinfo() { ::showinfo(); }
-void TForm1::addscore() { ::addscore(); }
+void TForm1::message(const std::string& text)
+{
+    ++boxesshown;
+    vcl::showmessage(text);
+}
+bool TForm1::confirm(const std::string& text)
+{
+    ++boxesshown;
+    return vcl::confirm(text);
+}
+bool TForm1::choosedifficulty()
+{
+    ++boxesshown;
+    return ::choosedifficulty();
+}
+void TForm1::showinfo()
+{
+    ++boxesshown;
+    ::showinfo();
+}
+void TForm1::addscore()
+{
+    ++boxesshown;
+    ::addscore();
+}
 void TForm1::closewindow() { self.close(); }
 bool TForm1::closing() { return vcl::app::closing(); }
 void TForm1::present() { vcl::app::present(); }
 void TForm1::dropearlierkeys() { vcl::keyguard::newscreen(); }
+void TForm1::answerscreenreader()
+{
+    // Before play the game waits only while the board shows its faces.
+    setpreviewing(!game.playing);
+    vcl::accessible::answerpending();
+}
 void TForm1::processevents() { vcl::app::processmessages(); }
 std::uint32_t TForm1::tickcount() { return vcl::tickcount(); }
 int TForm1::random(int n) { return vcl::random(n); }

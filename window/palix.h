@@ -36,6 +36,8 @@ struct TForm1 final : gamewindow {
     void FormClose();
     void pressbutton(int n);  // as a click on menu button n (1..5)
     void spoken(const std::function<void()>& handler);
+    vcl::statictext& menubuttonat(int n);  // 1..5, Start to Exit
+    int boxesshown = 0;  // boxes the game has opened, to read the cursor's card after one
     // The cards, backs and tile, waiting for their decoding if it has not ended.
     const pictureset& pictures();
 
@@ -58,6 +60,7 @@ struct TForm1 final : gamewindow {
     bool closing() override;
     void present() override;
     void dropearlierkeys() override;
+    void answerscreenreader() override;
     void processevents() override;
     std::uint32_t tickcount() override;
     int random(int n) override;

@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game in words for a screen reader: what each cell shows and what just happened.
+// The game in words for a screen reader: what each card shows, what just happened, and the
+// state of play on demand. Brief, as a player listening against the clock needs it.
 #pragma once
 
 #include <array>
 #include <string>
 
-// "row 2, column 3: face down", "...: lion", "...: lion, matched"; while idle only the place.
+// What a card shows: "face down", "lion", "lion, matched"; while idle only its place, but
+// during the preview before a level every face.
 std::string cellname(int cell);
+void setpreviewing(bool on);
+std::string cellplace(int cell);  // "row 2, column 3"
 
 // The game as it stood before a handler ran, to tell what the handler did.
 struct snapshot {
@@ -17,10 +21,20 @@ struct snapshot {
     int upcount = 0;
     int firstcell = 0;
     int timeleft = 0;
+    int lives = 0;
+    int hints = 0;
+    int pairvalue = 0;
     std::array<bool, 21> open{};
 };
 snapshot takesnapshot();
 
-// What has happened since the snapshot, as one line to speak: a card turned, a pair
-// found, a mismatch, a new level, the last ten seconds. Empty when nothing worth saying.
-std::string news(const snapshot& before);
+struct news {
+    // Said as it happens: a pair, a mismatch, a hint, a new level, the last seconds, a life.
+    std::string notice;
+    // The card under the cursor was just turned up: what it shows is said at once.
+    bool cardturned = false;
+};
+news newssince(const snapshot& before);
+
+// Score, level, lives, seconds left and hints, for the status key.
+std::string statusline();

@@ -141,6 +141,7 @@ struct fakewindow : gamewindow {
     void present() override { presented.push_back(log.size()); }
     std::vector<std::size_t> keysdropped;  // the log's length at each dropearlierkeys()
     void dropearlierkeys() override { keysdropped.push_back(log.size()); }
+    void answerscreenreader() override {}
     void processevents() override
     {
         if (onprocessevents)

@@ -12,7 +12,11 @@
 #include "modalscript.h"
 #include "tempfolder.h"
 
+#include "platform/formimpl.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -220,6 +224,43 @@ TEST(infoscreen, pagesandthescorecolumn)
     f.FormActivate();
     EXPECT_FALSE(f.Label1.visible());
     EXPECT_EQ(f.Lab.getfont().height, 27);
+}
+
+// The pages are drawn, which a screen reader cannot read: each is the description of its OK
+// button, read as the page opens; the table a line per place, the points beside the name.
+TEST(infoscreen, pagesarereadwiththeirbutton)
+{
+    game = gamestate{};
+    game.hiscores = defaulttable();
+    TForm3& f = *Form3;
+    const auto description = [&] { return f.Button1.d->widget->accessibleDescription().toStdString(); };
+
+    game.infomode = 1;
+    f.FormActivate();
+    EXPECT_EQ(description(), helptext());
+    game.infomode = 3;
+    game.hiscores.names[2] = "Ann Lee";
+    game.hiscores.points[2] = 4321;
+    f.FormActivate();
+    EXPECT_NE(description().find("2) Ann Lee 4321\n"), std::string::npos) << description();
+    EXPECT_EQ(std::count(description().begin(), description().end(), '\n'), 10);
+}
+
+// The name box says its prompt and the score it is for.
+TEST(namedialog, saysitspromptandthescore)
+{
+    game = gamestate{};
+    game.score = 123456;
+    std::string name, description;
+    withscript(*Form4,
+               {[&] {
+                   name = Form4->Edit1.d->widget->accessibleName().toStdString();
+                   description = Form4->Edit1.d->widget->accessibleDescription().toStdString();
+                   Form4->close();
+               }},
+               [] { askname(); return 0; });
+    EXPECT_EQ(name, "Great Score ! Enter your name:");
+    EXPECT_EQ(description, "Score 123456");
 }
 
 // Showing the info screen builds its page; a click on the text, the column, the

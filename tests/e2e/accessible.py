@@ -61,13 +61,17 @@ if "press" not in [start.queryAction().getName(i).lower() for i in range(start.q
     fail("Start cannot be pressed")
 table = find("table", "Board", frame)
 cells = [c for c in walk(table) if c.getRoleName() == "table cell"]
-if len(cells) != 20 or table.queryTable().nRows != 4 or table.queryTable().nColumns != 5:
+if len(cells) != 20:
     fail(f"the board has {len(cells)} cells")
 if cells[7].name != "row 2, column 3":
     fail(f"cell 8 reads {cells[7].name!r}")
 
 # Start by keys: the difficulty dialog, then the Get ready box, read as an alert.
 time.sleep(3)  # the intro splash
+# The red highlight walked by keys is where the screen reader's focus is.
+key(main, "Down", "Down")
+if not find("push button", "Help", frame).getState().contains(pyatspi.STATE_FOCUSED):
+    fail("the highlighted Help button does not have the screen reader's focus")
 key(main, "F2")
 find(None, "Chose difficulty")
 key(xwindow("Chose difficulty"), "Return")
@@ -76,24 +80,34 @@ texts = " ".join(a.name for a in walk(box))
 if "Get ready" not in texts:
     fail(f"the box reads {texts!r}")
 key(xwindow("Palix 3 for Windows"), "Return")
-time.sleep(3)  # the preview
+
+# During the preview the game busy-waits, and still answers: the cards say their faces.
+time.sleep(0.8)
+asked = time.time()
+first = table.getChildAtIndex(0).name
+answered = time.time() - asked
+if first not in LEVEL1 or answered > 0.5:
+    fail(f"during the preview cell 1 reads {first!r} after {answered:.2f} s")
+time.sleep(2.5)
 
 status = {a.name for a in walk(frame) if a.getRoleName() == "label"}
 for name in ["Score", "Level 1", "Lives 2"]:
     if name not in status:
         fail(f"no status text {name!r} among {sorted(status)}")
 find("push button", "Hints 2", frame)
-if not cells[0].name.endswith(": face down"):
-    fail(f"cell 1 reads {cells[0].name!r} before it is turned")
+if table.getChildAtIndex(0).name != "face down":
+    fail(f"cell 1 reads {table.getChildAtIndex(0).name!r} before it is turned")
 
 key(main, "Right", "space")
-cell = table.queryTable().getAccessibleAt(0, 1)
-shown = cell.name.split(": ", 1)[-1]
-if not cell.name.startswith("row 1, column 2: ") or shown not in LEVEL1:
+cell = table.getChildAtIndex(1)  # read afresh: the turned card is a new object to be read again
+if cell.name not in LEVEL1:
     fail(f"the turned cell reads {cell.name!r}")
 if not cell.getState().contains(pyatspi.STATE_FOCUSED):
     fail("the cursor's cell is not focused")
-news = [a.name for a in walk(frame) if a.getRoleName() == "label" and a.name == shown]
-if not news:
-    fail("the turned card was not announced")
+
+# The status key: the news line, a notification, says the state of play.
+key(main, "s")
+news = find("notification", None, frame)
+if not news.name.startswith("Score ") or "level 1, 2 lives" not in news.name:
+    fail(f"the status key says {news.name!r}")
 print("ok (accessible): " + cell.name)

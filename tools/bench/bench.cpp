@@ -164,6 +164,7 @@ struct countingwindow : gamewindow {
     bool closing() override { return f.closing(); }
     void present() override { f.present(); }
     void dropearlierkeys() override {}
+    void answerscreenreader() override {}
     void processevents() override { f.processevents(); }
     std::uint32_t tickcount() override { return f.tickcount(); }
     int random(int n) override { return f.random(n); }
