@@ -168,6 +168,10 @@ void TForm1::wire()
             vcl::accessible::announce(self, statusline());
             return true;
         }
+        if (key == 'W' && !ctrl && game.playing) {
+            vcl::accessible::announce(self, cellplace(game.cursorcell) + ".");
+            return true;
+        }
         bool used = false;
         spoken([&] { used = ::FormKeyDown(*this, key, ctrl, shift, [this](int n) { pressbutton(n); }); });
         return used;

@@ -110,4 +110,10 @@ key(main, "s")
 news = find("notification", None, frame)
 if not news.name.startswith("Score ") or "level 1, 2 lives" not in news.name:
     fail(f"the status key says {news.name!r}")
+key(main, "w")
+end = time.time() + 5
+while news.name != "row 1, column 2." and time.time() < end:
+    time.sleep(0.1)
+if news.name != "row 1, column 2.":
+    fail(f"the place key says {news.name!r}")
 print("ok (accessible): " + cell.name)
