@@ -9,7 +9,6 @@
 #include "platform/zoom.h"
 
 #include <QApplication>
-#include <QPalette>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QThread>
@@ -74,15 +73,6 @@ void init(int& argc, char** argv)
     if (state().qt) return;
     state().qt = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // The game's windows look the same active or not, so a change of activation repaints
-    // nothing: on Wayland such a repaint while the compositor still holds the last frames
-    // costs a buffer of the window's size for good.
-    QPalette colours = QApplication::palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = QPalette::ColorRole(role);
-        colours.setBrush(QPalette::Inactive, r, colours.brush(QPalette::Active, r));
-    }
-    QApplication::setPalette(colours);
     keyguard::install();
 }
 
