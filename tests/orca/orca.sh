@@ -28,11 +28,15 @@ mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 orcacleanup() {
-    # The game first, reaped here so that its end is not reported as a killed job.
-    [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    # No graceful ends: Orca may wait for ever on a speech-dispatcher that waits on its
+    # module. Each is reaped here, so that no end is reported as a killed job.
+    local id
+    for id in "${pid:-}" "${orca:-}" "${speechd:-}"; do
+        [ -n "$id" ] || continue
+        kill -9 $(ps -o pid= --ppid "$id") "$id" 2>/dev/null
+        wait "$id" 2>/dev/null
+    done
     pid=
-    [ -n "${orca:-}" ] && kill "$orca" 2>/dev/null
-    [ -n "${speechd:-}" ] && kill "$speechd" 2>/dev/null
     [ -n "${atspi:-}" ] && kill "$atspi" 2>/dev/null
     [ -n "${buspid:-}" ] && kill "$buspid" 2>/dev/null
     cleanup

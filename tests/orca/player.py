@@ -10,7 +10,8 @@ Space turns the card under it. It remembers every face it has heard and turns pa
 
 What the game says, in English: a cursor move "face down", "lion" or "lion, matched"; a
 turn "lion" at once; a pair "lion, pair"; a mismatch, after the wait, "whale, no match with
-lion"; the level "Level 1, 70 seconds."; the clock "10 seconds left". Orca adds a full stop,
+lion"; the level "Level 1, 70 seconds."; the clock "10 seconds left". The last pair may be
+told by the next level's box in its place ("Get ready ... Level 2"). Orca adds a full stop,
 may add a role or "notification" before or after, and echoes each key but the arrows
 ("space", "return", "F2"); a key press cuts what is being said.
 
@@ -101,6 +102,10 @@ class Speech:
         return total
 
 
+def nextlevel(kind, words):
+    return kind == "level" and words[0] == 2 or "level 2" in str(words)
+
+
 def classify(text):
     """(kind, words) of one utterance, without what Orca adds around the game's words."""
     t = text.strip().lower()
@@ -188,7 +193,15 @@ class Player:
         only until it starts, as a practised player cuts it with the next key."""
         self.move(cell)
         where = f"the card at row {cell // COLUMNS + 1}, column {cell % COLUMNS + 1}"
-        u = self.key("space", lambda kind, w: kind in ("face", "pair", "mismatch"), f"turning {where}")
+        if first is not None and len(self.matched) == COLUMNS * ROWS - 2:
+            # The last card: the next level's box may come up in place of the pair.
+            u = self.key("space", lambda kind, w: kind in ("face", "pair", "mismatch") or nextlevel(kind, w),
+                         f"turning {where}, the last card", timeout=6.0)
+            if nextlevel(*classify(u["text"])):
+                self.turns.append((cell, self.speech.seconds(self.lastkey, time.time())))
+                return self.faces[first], "pair"
+        else:
+            u = self.key("space", lambda kind, w: kind in ("face", "pair", "mismatch"), f"turning {where}")
         kind, words = classify(u["text"])
         face = words if kind in ("face", "pair") else words[0] if kind == "mismatch" else None
         if known is not None and face is not None and face != known:
@@ -289,7 +302,7 @@ def main():
         cleared = time.time() - begun
         if cleared >= LIMIT:
             raise Lost(f"the ten pairs took {cleared:.1f} s, past the {LIMIT:.0f} s of the level")
-        if not speech.wait(player.lastkey, lambda kind, w: kind == "level" and w[0] == 2 or "level 2" in str(w), 10):
+        if not speech.wait(player.lastkey, nextlevel, 10):
             raise Lost("the next level was not announced after the tenth pair")
     except Lost as lost:
         print(f"FAIL (player): {lost}")

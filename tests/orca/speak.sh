@@ -10,7 +10,8 @@
 #   START end TIME
 log=$1 rate=$2 text=$3
 start=$(date +%s.%N)
-printf '%s say %s\n' "$start" "$text" >>"$log"
+# One line each: a box's text comes with its line breaks.
+printf '%s say %s\n' "$start" "$(printf '%s' "$text" | tr '\n\t' '  ')" >>"$log"
 # espeak-ng writes 16-bit mono WAV at 22050 Hz, after a 44-byte header.
 bytes=$(printf '%s' "$text" | espeak-ng -s "$rate" --stdout 2>/dev/null | wc -c)
 dur=$(awk -v b="$bytes" 'BEGIN { d = (b - 44) / 44100; printf "%.3f", d < 0 ? 0 : d }')
