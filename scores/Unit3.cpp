@@ -110,8 +110,14 @@ void TForm3::FormActivate()
 // The page as a screen reader reads it, a line at a time; the table's lines with their points.
 std::string TForm3::spokenpage()
 {
-    if (!Label1.visible()) return Lab.text();
     std::string page;
+    if (!Label1.visible()) {
+        const std::string text = Lab.text();
+        for (std::size_t at = 0; at < text.size(); ++at)
+            if (text.compare(at, 2, "\r\n") != 0) page += text[at];
+            else page += '\n', ++at;
+        return page;
+    }
     const std::string names = Lab.text(), points = Label1.text();
     for (std::size_t n = 0, p = 0; n < names.size();) {
         const std::size_t nend = names.find("\r\n", n), pend = points.find("\r\n", p);

@@ -237,13 +237,16 @@ TEST(infoscreen, pagesarereadwiththeirbutton)
 
     game.infomode = 1;
     f.FormActivate();
-    EXPECT_EQ(description(), helptext());
+    std::string help = helptext();
+    for (std::size_t at; (at = help.find("\r\n")) != std::string::npos;) help.replace(at, 2, "\n");
+    EXPECT_EQ(description(), help);
     game.infomode = 3;
     game.hiscores.names[2] = "Ann Lee";
     game.hiscores.points[2] = 4321;
     f.FormActivate();
-    EXPECT_NE(description().find("2) Ann Lee 4321\n"), std::string::npos) << description();
-    EXPECT_EQ(std::count(description().begin(), description().end(), '\n'), 10);
+    const std::string table = description();
+    EXPECT_NE(table.find("2) Ann Lee 4321\n"), std::string::npos) << table;
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 10);
 }
 
 // The name box says its prompt and the score it is for.
