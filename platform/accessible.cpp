@@ -335,8 +335,6 @@ void announce(form& f, const std::string& text)
     QAccessible::updateAccessibility(&e);
 }
 
-std::string lastannounced(form& f) { return stdtext(newsof(f)->text); }
-
 void focusbutton(statictext* t)
 {
     if (t == focusedbutton) return;

@@ -33,7 +33,6 @@ std::string cellname(form& f, int cell);
 
 // Says text: the form's news line, an object of the notification role, shows it anew.
 void announce(form& f, const std::string& text);
-std::string lastannounced(form& f);  // for tests
 
 // The menu's highlighted button takes the screen reader's focus (nullptr: none).
 void focusbutton(statictext* t);

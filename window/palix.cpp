@@ -184,9 +184,8 @@ void TForm1::wire()
         spoken([&] { ::FormMouseDown(*this, button, x, y); });
     };
 
-    vcl::statictext* buttons[] = {&but1, &but2, &but3, &but4, &but5};
     for (int n = 1; n <= 5; ++n)
-        buttons[n - 1]->onmousemove = [this, n](int, int) { ::butMouseMove(*this, n); };
+        menubuttonat(n).onmousemove = [this, n](int, int) { ::butMouseMove(*this, n); };
     but1.onclick = [this] { spoken([this] { ::but1Click(*this); }); };
     but2.onclick = [this] { ::infoclick(*this, 1); };
     but3.onclick = [this] { ::infoclick(*this, 2); };
