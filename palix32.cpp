@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Palix: a pair-matching memory card game.
 #include "game/gamestate.h"
+#include "game/translate.h"
 #include "platform/app.h"
 #include "platform/cmdline.h"
 #include "platform/identity.h"
+#include "platform/language.h"
 #include "platform/scale.h"
 #include "platform/zoom.h"
 #include "scores/choselev.h"
@@ -15,18 +17,21 @@
 
 int main(int argc, char** argv)
 {
+    // The language first: even a wrong argument is told in the player's.
+    vcl::language::load();
     // Both before Qt: a wrong argument is told without a display, and Qt reads its scale
     // as it starts.
     vcl::cmdline::check(argc, argv);
     vcl::scale::checkenvironment();
     vcl::app::init(argc, argv);
+    vcl::language::applytoqt();
     // Before any window: a signal during the start (a box open, pictures loading) must
     // still end the program through the main window's close handler.
     vcl::app::closeonsignals();
     vcl::cmdline::parse();
     vcl::setidentity();
     vcl::zoom::start({argv, argv + argc});
-    vcl::app::settitle("Palix 3 for Windows");
+    vcl::app::settitle(translate("boxes", "Palix 3 for Windows"));
     vcl::app::laytextsafterfirstframe();
 
     // The main window comes first: closing it ends the program.

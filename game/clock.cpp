@@ -6,6 +6,7 @@
 #include "game/board.h"
 #include "game/gamestate.h"
 #include "game/labels.h"
+#include "game/translate.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int barheight = barbottom - bartop;  // 492 pixels for a whole level
 void gameover(gamewindow& w)
 {
     game.playing = false;
-    w.message("You lost all lives,\n\rGame Over");
+    w.message(translate("boxes", "You lost all lives,") + "\n\r" + translate("boxes", "Game Over"));
     w.addscore();
     endgame(w);
 }
@@ -24,11 +25,11 @@ void gameover(gamewindow& w)
 void timeout(gamewindow& w)
 {
     w.settimer(timerid::Timer1, false);
-    w.message("End of time,\n\rYou lose 1 life");
+    w.message(translate("boxes", "End of time,") + "\n\r" + translate("boxes", "You lose 1 life"));
     game.timeleft = game.timelimit;
     fullbar(w);
     --game.lives;
-    w.settext(ctl::livlab, statustext("Lives ", game.lives, 3, 9));
+    w.settext(ctl::livlab, statustext(PALIX_NOOP("status", "Lives %1"), game.lives, 3, 9));
     if (game.lives >= 0)
         w.settimer(timerid::Timer1, true);
     else
@@ -47,7 +48,7 @@ void Timer1Timer(gamewindow& w)
     if (!game.playing || !w.isactive())
         return;
     --game.timeleft;
-    w.settext(ctl::timlab, statustext("", game.timeleft, 3, 3));
+    w.settext(ctl::timlab, statustext("%1", game.timeleft, 3, 3));
     game.barpos += barheight / game.timelimit;
     w.rectangle(barleft, bartop, barright, game.barpos, clBlack);
     if (game.timeleft == 0)
@@ -71,14 +72,14 @@ void pausebox(gamewindow& w)
 {
     // No second may pass while the box is up; enabling again restarts the second.
     w.settimer(timerid::Timer1, false);
-    w.message("Pause");
+    w.message(translate("boxes", "Pause"));
     w.settimer(timerid::Timer1, true);
 }
 
 void endgame(gamewindow& w)
 {
     game.playing = false;
-    w.settext(ctl::but1, "Start");
+    w.settext(ctl::but1, translate("menu", "Start"));
     for (ctl c : {ctl::timlab, ctl::StaticText1, ctl::Shape1, ctl::scorlab, ctl::levlab})
         w.setvisible(c, false);
     w.settimer(timerid::Timer1, false);

@@ -8,6 +8,7 @@
 #include "game/labels.h"
 #include "game/levels.h"
 #include "game/play.h"
+#include "game/translate.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ void BoithClick(gamewindow& w)
     ++game.found;
 
     --game.hints;
-    w.settext(ctl::Boith, statustext("Hints ", game.hints, numcap, textcap));
+    w.settext(ctl::Boith, statustext(PALIX_NOOP("status", "Hints %1"), game.hints, numcap, textcap));
     game.score += game.pairvalue;
     lifecheck(w);
-    w.settext(ctl::scorlab, statustext("Score ", game.score, numcap, textcap));
+    w.settext(ctl::scorlab, statustext(PALIX_NOOP("status", "Score %1"), game.score, numcap, textcap));
 
     if (game.found == 10)
         levelclear(w, numcap, textcap);

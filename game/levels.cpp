@@ -8,6 +8,7 @@
 #include "game/gamestate.h"
 #include "game/labels.h"
 #include "game/play.h"
+#include "game/translate.h"
 
 #include <string>
 
@@ -17,15 +18,16 @@ void levelclear(gamewindow& w, int numcap, int textcap)
     fullbar(w);
 
     ++game.hints;
-    w.settext(ctl::Boith, statustext("Hints ", game.hints, numcap, textcap));
+    //: A status label: %1 is the number, kept whole.
+    w.settext(ctl::Boith, statustext(PALIX_NOOP("status", "Hints %1"), game.hints, numcap, textcap));
     ++game.level;
-    w.settext(ctl::levlab, statustext("Level ", game.level, numcap, textcap));
+    w.settext(ctl::levlab, statustext(PALIX_NOOP("status", "Level %1"), game.level, numcap, textcap));
 
     // The seconds left are worth a fourteenth of a pair each; the bonus counts
     // towards an extra life at once.
     game.score += (game.pairvalue / 14) * game.timeleft;
     lifecheck(w);
-    w.settext(ctl::scorlab, statustext("Score ", game.score, numcap, textcap));
+    w.settext(ctl::scorlab, statustext(PALIX_NOOP("status", "Score %1"), game.score, numcap, textcap));
 
     game.cellopen.fill(false);
     game.upcount = 0;
@@ -35,7 +37,7 @@ void levelclear(gamewindow& w, int numcap, int textcap)
     setlevel(w);
     game.timeleft = game.timelimit;
     getready(w);
-    w.settext(ctl::timlab, statustext("", game.timelimit, 6, 12));
+    w.settext(ctl::timlab, statustext("%1", game.timelimit, 6, 12));
     preview(w);
 }
 
@@ -62,7 +64,7 @@ void setlevel(gamewindow& w)
 
     if (game.level == 50) {
         w.settimer(timerid::Timer1, false);
-        w.message("Wow, you are a great player !");
+        w.message(translate("boxes", "Wow, you are a great player !"));
         w.settimer(timerid::Timer1, true);
     }
 
@@ -76,6 +78,7 @@ void setlevel(gamewindow& w)
 
 void getready(gamewindow& w)
 {
-    w.message("Get ready !\rLevel " + std::to_string(game.level) + "\rTime " +
-              std::to_string(game.timelimit));
+    w.message(translate("boxes", "Get ready !") + "\r" +
+              filltext(translate("boxes", "Level %1"), {std::to_string(game.level)}) + "\r" +
+              filltext(translate("boxes", "Time %1"), {std::to_string(game.timelimit)}));
 }

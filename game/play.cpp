@@ -9,6 +9,7 @@
 #include "game/gamestate.h"
 #include "game/labels.h"
 #include "game/levels.h"
+#include "game/translate.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void match(gamewindow& w)
 {
     game.score += game.pairvalue;
     lifecheck(w);
-    w.settext(ctl::scorlab, statustext("Score ", game.score, numcap, textcap));
+    w.settext(ctl::scorlab, statustext(PALIX_NOOP("status", "Score %1"), game.score, numcap, textcap));
     ++game.found;
     game.cellopen[game.clickcell] = true;
     game.cellopen[game.firstcell] = true;
@@ -78,6 +79,6 @@ void lifecheck(gamewindow& w)
     if (game.score <= game.nextlife)
         return;
     ++game.lives;
-    w.settext(ctl::livlab, statustext("Lives ", game.lives, 2, 8));
+    w.settext(ctl::livlab, statustext(PALIX_NOOP("status", "Lives %1"), game.lives, 2, 8));
     game.nextlife += 50000;
 }

@@ -10,6 +10,7 @@
 #include "game/hints.h"
 #include "game/labels.h"
 #include "game/levels.h"
+#include "game/translate.h"
 
 namespace {
 
@@ -25,14 +26,14 @@ void startgame(gamewindow& w)
     }
     for (ctl c : {ctl::timlab, ctl::StaticText1, ctl::Shape1, ctl::scorlab, ctl::levlab, ctl::livlab})
         w.setvisible(c, true);
-    w.settext(ctl::scorlab, "Score");
-    w.settext(ctl::levlab, "Level 1");
-    w.settext(ctl::livlab, "Lives 2");
-    w.settext(ctl::Boith, "Hints 2");
+    w.settext(ctl::scorlab, translate("status", "Score"));
+    w.settext(ctl::levlab, filltext(translate("status", "Level %1"), {"1"}));
+    w.settext(ctl::livlab, filltext(translate("status", "Lives %1"), {"2"}));
+    w.settext(ctl::Boith, filltext(translate("status", "Hints %1"), {"2"}));
     w.setvisible(ctl::Boith, true);
     w.setvisible(ctl::palix, false);
     w.setvisible(ctl::ozu, false);
-    w.settext(ctl::but1, "End");
+    w.settext(ctl::but1, translate("menu", "End"));
     fullbar(w);
 
     game.level = 1;
@@ -45,7 +46,7 @@ void startgame(gamewindow& w)
     game.cellopen.fill(false);
     game.barpos = 28;
     setlevel(w);
-    w.settext(ctl::timlab, statustext("", game.timelimit, 2, 2));
+    w.settext(ctl::timlab, statustext("%1", game.timelimit, 2, 2));
     getready(w);
 
     // The preview, with the clock started before its two seconds: the tick that
@@ -66,7 +67,7 @@ void startgame(gamewindow& w)
 void askend(gamewindow& w)
 {
     w.settimer(timerid::Timer1, false);
-    if (w.confirm("End this game?"))
+    if (w.confirm(translate("boxes", "End this game?")))
         endgame(w);
     else
         w.settimer(timerid::Timer1, true);
@@ -89,7 +90,7 @@ void but5Click(gamewindow& w)
         return;
     }
     w.settimer(timerid::Timer1, false);
-    if (w.confirm("Really quit ?"))
+    if (w.confirm(translate("boxes", "Really quit ?")))
         w.closewindow();
     else
         w.settimer(timerid::Timer1, true);

@@ -3,6 +3,7 @@
 // The application object: event loop, title, screen size, the main form whose close
 // ends the program, signals, tick counter, random numbers and the error boundary.
 #include "platform/app.h"
+#include "game/translate.h"
 #include "platform/dialogs.h"
 #include "platform/formimpl.h"
 #include "platform/keyguard.h"
@@ -200,7 +201,7 @@ void guarded(const std::function<void()>& handler)
     } catch (const std::exception& e) {
         showerror(e.what());
     } catch (...) {
-        showerror("Unknown error");
+        showerror(translate("errors", "Unknown error"));
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps as shared QImages: cheap to copy, copied on the first change.
 #include "platform/qtbridge.h"
+#include "game/translate.h"
 #include "platform/files.h"
 
 #include <QBuffer>
@@ -92,13 +93,13 @@ bmpcheck checkbmp(const std::vector<unsigned char>& b, QSize* size = nullptr)
 bitmap frombmp(const std::vector<unsigned char>& bytes, const std::string& name)
 {
     switch (checkbmp(bytes)) {
-    case bmpcheck::toolarge: throw loaderror("The picture file " + name + " is too large");
-    case bmpcheck::damaged: throw loaderror("The picture file " + name + " is damaged");
+    case bmpcheck::toolarge: throw loaderror(filltext(translate("errors", "The picture file %1 is too large"), {name}));
+    case bmpcheck::damaged: throw loaderror(filltext(translate("errors", "The picture file %1 is damaged"), {name}));
     case bmpcheck::ok: break;
     }
     const QImage image = readbuiltin(
         QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), "bmp");
-    if (image.isNull()) throw loaderror("The picture file " + name + " is damaged");
+    if (image.isNull()) throw loaderror(filltext(translate("errors", "The picture file %1 is damaged"), {name}));
     return fromimage(image);
 }
 
@@ -204,9 +205,9 @@ std::vector<unsigned char> picturebytes(const std::string& path)
     try {
         return readbytes(path, maxpicturebytes);
     } catch (const toolarge&) {
-        throw loaderror("The picture file " + path + " is damaged");
+        throw loaderror(filltext(translate("errors", "The picture file %1 is damaged"), {path}));
     } catch (const ioerror&) {
-        throw loaderror("Cannot open file " + path);
+        throw loaderror(filltext(translate("errors", "Cannot open file %1"), {path}));
     }
 }
 
@@ -239,7 +240,7 @@ bitmap loadresource(const std::string& name)
     (void)ready;
     const std::string format = name.substr(name.rfind('.') + 1);
     const QImage image = readbuiltin(QString::fromStdString(":/" + name), format.c_str());
-    if (image.isNull()) throw loaderror("The picture file " + name + " is damaged");
+    if (image.isNull()) throw loaderror(filltext(translate("errors", "The picture file %1 is damaged"), {name}));
     return fromimage(image);
 }
 
@@ -247,7 +248,7 @@ void savebmp(const bitmap& b, const std::string& path)
 {
     const QImage rgb = b.d ? b.d->image.convertToFormat(QImage::Format_RGB888) : QImage();
     if (rgb.isNull() || !rgb.save(QString::fromStdString(path), "BMP"))
-        throw ioerror("Cannot write file " + path);
+        throw ioerror(filltext(translate("errors", "Cannot write file %1"), {path}));
 }
 
 }  // namespace vcl

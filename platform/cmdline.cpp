@@ -3,6 +3,8 @@
 // The command line through QCommandLineParser, so --help, --version and their texts are
 // the ones every Qt program has.
 #include "platform/cmdline.h"
+#include "game/translate.h"
+#include "platform/qtbridge.h"
 #include "platform/zoom.h"
 
 #include <QCommandLineParser>
@@ -21,8 +23,9 @@ QList<QCommandLineOption> gameoptions()
 {
     return {
         QCommandLineOption(QStringList{"zoom"},
-                           "Show the game at the desktop's scale (1), twice that (2), or as large as "
-                           "the screen allows (fit); remembered for the next start.",
+                           qtext(translate("commandline",
+                                           "Show the game at the desktop's scale (1), twice that (2), or as large as "
+                                           "the screen allows (fit); remembered for the next start.")),
                            "1|2|fit"),
     };
 }
@@ -33,7 +36,8 @@ void describe(QCommandLineParser& p)
     // The launcher's name, not the game binary's, in the help, version and error texts.
     QCoreApplication::setApplicationName("palix");
     QCoreApplication::setApplicationVersion(PALIX_VERSION);
-    p.setApplicationDescription("Palix, a memory game: find the pairs of pictures before the time runs out.");
+    p.setApplicationDescription(
+        qtext(translate("commandline", "Palix, a memory game: find the pairs of pictures before the time runs out.")));
     p.addOptions(gameoptions());
     p.addHelpOption();
     p.addVersionOption();
@@ -47,9 +51,9 @@ QCommandLineParser& parser()
 
 [[noreturn]] void usageerror(const QString& text)
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n",
-                 qPrintable(QCoreApplication::applicationName()), qPrintable(text),
-                 qPrintable(QCoreApplication::applicationName()));
+    const std::string name = QCoreApplication::applicationName().toStdString();
+    std::fprintf(stderr, "%s: %s\n%s\n", name.c_str(), qPrintable(text),
+                 filltext(translate("commandline", "Try '%1 --help' for more information."), {name}).c_str());
     std::exit(2);
 }
 
@@ -66,10 +70,10 @@ QString mistake(QCommandLineParser& p, const QStringList& arguments)
     if (!p.parse(arguments)) return p.errorText();
     if (printing(p)) return {};
     if (!p.positionalArguments().isEmpty())
-        return QString("unexpected argument '%1'").arg(p.positionalArguments().first());
+        return qtext(filltext(translate("commandline", "unexpected argument '%1'"), {p.positionalArguments().first().toStdString()}));
     for (const QString& zoom : p.values("zoom"))
         if (!zoom::parse(zoom.toStdString()))
-            return QString("Invalid value '%1' for '--zoom': use 1, 2 or fit.").arg(zoom);
+            return qtext(filltext(translate("commandline", "Invalid value '%1' for '--zoom': use 1, 2 or fit."), {zoom.toStdString()}));
     return {};
 }
 

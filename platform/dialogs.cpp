@@ -3,6 +3,7 @@
 // The toolkit's message boxes on QMessageBox. Each one, when it closes, invalidates the
 // part of the main form it covered and gives the main form the activation back.
 #include "platform/dialogs.h"
+#include "game/translate.h"
 #include "platform/app.h"
 #include "platform/formimpl.h"
 #include "platform/inside.h"
@@ -93,7 +94,7 @@ void showmessage(const std::string& text)
 
 bool confirm(const std::string& text)
 {
-    return runbox("Confirm", text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return runbox(translate("boxes", "Confirm"), text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void showerror(const std::string& text)

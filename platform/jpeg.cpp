@@ -3,6 +3,7 @@
 // JPEG pictures through libjpeg-turbo. A damaged file must throw instead of ending the
 // program (libjpeg's default), and a warning (data cut short) counts as damage too.
 #include "platform/qtbridge.h"
+#include "game/translate.h"
 #include "platform/files.h"
 #include "platform/largeimage.h"
 
@@ -136,8 +137,8 @@ bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& na
     run(job, bytes);
 
     if (job.result == outcome::toolarge)
-        throw loaderror("The picture file " + name + " is too large");
-    if (job.result != outcome::ok) throw loaderror("The picture file " + name + " is damaged");
+        throw loaderror(filltext(translate("errors", "The picture file %1 is too large"), {name}));
+    if (job.result != outcome::ok) throw loaderror(filltext(translate("errors", "The picture file %1 is damaged"), {name}));
     bitmap b;
     b.d->image = std::move(job.image);
     return b;
@@ -145,20 +146,20 @@ bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& na
 
 void savejpeg(const bitmap& b, const std::string& path, int quality)
 {
-    if (b.empty()) throw ioerror("Cannot write an empty picture to " + path);
+    if (b.empty()) throw ioerror(filltext(translate("errors", "Cannot write an empty picture to %1"), {path}));
     const QImage image = b.d->image.convertToFormat(QImage::Format_RGB32);
     encoding job;
     job.image = &image;
     job.quality = quality;
     job.file = std::fopen(path.c_str(), "wb");
-    if (!job.file) throw ioerror("Cannot write file " + path);
+    if (!job.file) throw ioerror(filltext(translate("errors", "Cannot write file %1"), {path}));
     job.info.err = jpeg_std_error(&job.error.base);
     job.error.base.error_exit = jumpback;
     jpeg_create_compress(&job.info);
     encode(job);
     jpeg_destroy_compress(&job.info);
     const bool closed = std::fclose(job.file) == 0;
-    if (!job.done || !closed) throw ioerror("Cannot write file " + path);
+    if (!job.done || !closed) throw ioerror(filltext(translate("errors", "Cannot write file %1"), {path}));
 }
 
 }  // namespace vcl

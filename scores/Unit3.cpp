@@ -4,6 +4,7 @@
 
 #include "game/gamestate.h"
 #include "game/gamewindow.h"
+#include "game/translate.h"
 #include "scores/infopages.h"
 #include "platform/accessible.h"
 #include "platform/textfit.h"
@@ -51,7 +52,7 @@ TForm3::TForm3() : vcl::form(vcl::frame::none)
 
     Button1.setfont(windowfont());
     Button1.setbounds(8, 488, 777, 33);
-    Button1.settext("OK");
+    Button1.settext(translate("forms", "OK"));
 
     // Any click closes it; Enter and Space reach the focused OK button.
     auto closeit = [this] { close(); };
@@ -70,18 +71,18 @@ void TForm3::FormActivate()
     case 1:
         Label1.setvisible(false);
         setlabfont(Lab, bigtext);
-        setcaption("Help");
+        setcaption(translate("menu", "Help"));
         Lab.settext(helptext());
         break;
     case 2:
         setlabfont(Lab, abouttextsize);
         Label1.setvisible(false);
-        setcaption("About");
+        setcaption(translate("menu", "About"));
         Lab.settext(abouttext());
         break;
     case 3: {
         setlabfont(Lab, bigtext);
-        setcaption("High Scores");
+        setcaption(translate("forms", "High Scores"));
         // Long names are shortened so the score column stays on the page beside them,
         // with the page's left margin on its right as well.
         int pointswidth = 0;
@@ -103,7 +104,7 @@ void TForm3::FormActivate()
         break;
     }
     // Drawn texts are nothing to a screen reader: the page is read with its button.
-    vcl::accessible::describe(Button1, "OK", spokenpage());
+    vcl::accessible::describe(Button1, translate("forms", "OK"), spokenpage());
     Button1.setfocus();
 }
 

@@ -3,12 +3,13 @@
 #include "scores/choselev.h"
 
 #include "game/gamestate.h"
+#include "game/translate.h"
 
 TForm2* Form2 = nullptr;
 
 namespace {
 
-void setup(TForm2& f, vcl::button& b, int top, const char* caption, const preset& p)
+void setup(TForm2& f, vcl::button& b, int top, const std::string& caption, const preset& p)
 {
     b.setbounds(72, top, 153, 25);
     b.settext(caption);
@@ -23,13 +24,14 @@ void setup(TForm2& f, vcl::button& b, int top, const char* caption, const preset
 
 TForm2::TForm2() : vcl::form(vcl::frame::dialognoclose)
 {
-    setcaption("Chose difficulty");
+    //: The title of the box that asks for the difficulty (spelt so on purpose in English).
+    setcaption(translate("forms", "Chose difficulty"));
     setclientsize(318, 188);
     setplacement(vcl::placement::screencentre);
     // Created in tab order.
-    setup(*this, Button1, 40, "Easy", easy);
-    setup(*this, Button2, 72, "Medium", medium);
-    setup(*this, Button3, 104, "Difficult", difficult);
+    setup(*this, Button1, 40, translate("forms", "Easy"), easy);
+    setup(*this, Button2, 72, translate("forms", "Medium"), medium);
+    setup(*this, Button3, 104, translate("forms", "Difficult"), difficult);
 }
 
 TForm2* createForm2()

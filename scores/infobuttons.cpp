@@ -4,6 +4,7 @@
 
 #include "game/clock.h"
 #include "game/gamestate.h"
+#include "game/translate.h"
 
 void infoclick(gamewindow& w, int page)
 {
@@ -14,7 +15,7 @@ void infoclick(gamewindow& w, int page)
     }
     w.settimer(timerid::Timer1, false);
     w.showinfo();
-    w.message("Paused");
+    w.message(translate("boxes", "Paused"));
     w.settimer(timerid::Timer1, true);
     // The info screen covered the window; its repaint left the whole bar black.
     redrawbar(w);

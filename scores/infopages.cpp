@@ -2,54 +2,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/infopages.h"
 
-#include <initializer_list>
+#include "game/translate.h"
 
-static std::string joinlines(std::initializer_list<const char*> lines)
+// A page's lines, broken as the page shows them.
+static std::string pagelines(const std::string& text)
 {
-    std::string text;
-    for (const char* line : lines) {
-        if (!text.empty())
-            text += "\r\n";
-        text += line;
-    }
-    return text;
+    std::string page;
+    for (char c : text)
+        page += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return page;
 }
 
 std::string helptext()
 {
-    return joinlines({
-        "                            HELP",
-        "Palix is a game of memory. The goal of the game",
-        "is to match 10 hidden pair of pictures in a specific time.",
-        "At the begining of every level you see all the pictures",
-        "for 2 seconds. Just memorize where each pair is and",
-        "then find it!",
-        "You start with 2 lives and hints.",
-        "Pressing 'h' or clicking in 'Hints' you spend 1 hint",
-        "and 1 pair reveals. Every level you take 1 hint,",
-        "and bonus for the time (how speed are you ?)",
-        "Also every 50000 you win 1 life.",
-    });
+    // The title is centred by the spaces before it.
+    const std::string title = "                            " + translate("help", "HELP");
+    //: The help page: a line of the page for each line here, none much longer than these.
+    return title + "\r\n" +
+           pagelines(translate("help",
+                               "Palix is a game of memory. The goal of the game\n"
+                               "is to match 10 hidden pair of pictures in a specific time.\n"
+                               "At the begining of every level you see all the pictures\n"
+                               "for 2 seconds. Just memorize where each pair is and\n"
+                               "then find it!\n"
+                               "You start with 2 lives and hints.\n"
+                               "Pressing 'h' or clicking in 'Hints' you spend 1 hint\n"
+                               "and 1 pair reveals. Every level you take 1 hint,\n"
+                               "and bonus for the time (how speed are you ?)\n"
+                               "Also every 50000 you win 1 life."));
 }
 
 std::string abouttext()
 {
-    return joinlines({
-        "PALIX 3 for Windows",
-        "Written and drawn by the Palix team.",
-        "Free to play, to copy and to share;",
-        "no warranty, and no cards were harmed.",
-        "Built in C++ on the Qt toolkit,",
-        "with libjpeg-turbo for the picture sheets.",
-        "Pictures drawn from the Noto Color Emoji font,",
-        "used under the SIL Open Font License 1.1.",
-        "Palix 1 and Palix 2 came first;",
-        "this third one keeps their game and adds levels.",
-        "Thank you for playing, and good luck!",
-        "Made at the Palix workshop,",
-        "in a quiet room full of cards,",
-        "December 2026.",
-    });
+    //: The about page: a line of the page for each line here, none much longer than these.
+    return pagelines(translate("about",
+                               "PALIX 3 for Windows\n"
+                               "Written and drawn by the Palix team.\n"
+                               "Free to play, to copy and to share;\n"
+                               "no warranty, and no cards were harmed.\n"
+                               "Built in C++ on the Qt toolkit,\n"
+                               "with libjpeg-turbo for the picture sheets.\n"
+                               "Pictures drawn from the Noto Color Emoji font,\n"
+                               "used under the SIL Open Font License 1.1.\n"
+                               "Palix 1 and Palix 2 came first;\n"
+                               "this third one keeps their game and adds levels.\n"
+                               "Thank you for playing, and good luck!\n"
+                               "Made at the Palix workshop,\n"
+                               "in a quiet room full of cards,\n"
+                               "December 2026."));
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/scorefile.h"
 
+#include "game/translate.h"
+
 #include "platform/files.h"
 
 #include <cerrno>
@@ -59,6 +61,6 @@ void savescores()
     } catch (const vcl::ioerror& e) {
         // The system's reason alone ("No space left on device") leaves the player guessing
         // what was lost.
-        throw vcl::ioerror(std::string(e.what()) + "\r\n\r\nThe new high score was not saved.");
+        throw vcl::ioerror(std::string(e.what()) + "\r\n\r\n" + translate("boxes", "The new high score was not saved."));
     }
 }

@@ -3,6 +3,7 @@
 #include "scores/takescor.h"
 
 #include "game/gamestate.h"
+#include "game/translate.h"
 #include "platform/accessible.h"
 
 TForm4* Form4 = nullptr;
@@ -22,7 +23,7 @@ std::string withoutcontrols(const std::string& text)
 
 TForm4::TForm4() : vcl::form(vcl::frame::dialog)
 {
-    setcaption("High Scores");
+    setcaption(translate("forms", "High Scores"));
     setclientsize(399, 177);
     setplacement(vcl::placement::screencentre);
 
@@ -31,15 +32,16 @@ TForm4::TForm4() : vcl::form(vcl::frame::dialog)
     big.bold = true;
     Label1.setfont(big);
     Label1.setbounds(16, 16, 359, 29);
-    Label1.settext("Great Score ! Enter your name:");
+    Label1.settext(translate("forms", "Great Score ! Enter your name:"));
 
     Edit1.setbounds(48, 64, 297, 21);
     Button1.setbounds(152, 120, 81, 25);
-    Button1.settext("Cansel");
+    //: The name box's button until a name is typed (spelt so on purpose in English): Cancel.
+    Button1.settext(translate("forms", "Cansel"));
 
     // From the first change on the button reads OK, for the rest of the run.
     Edit1.onchange = [this] {
-        Button1.settext("OK");
+        Button1.settext(translate("forms", "OK"));
         // Control characters (a pasted line break) would split the line on the scores page.
         const std::string typed = Edit1.text();
         const std::string kept = withoutcontrols(typed);
@@ -80,7 +82,7 @@ TForm4* createForm4()
 
 void askname()
 {
-    vcl::accessible::describe(Form4->Edit1, Form4->Label1.text(), "Score " + std::to_string(game.score));
+    vcl::accessible::describe(Form4->Edit1, Form4->Label1.text(), filltext(translate("status", "Score %1"), {std::to_string(game.score)}));
     Form4->Edit1.setfocus();
     Form4->opening = true;
     Form4->showmodal();

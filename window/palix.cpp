@@ -7,6 +7,7 @@
 #include "game/play.h"
 #include "game/clock.h"
 #include "game/startend.h"
+#include "game/translate.h"
 #include "platform/accessible.h"
 #include "platform/app.h"
 #include "platform/density.h"
@@ -40,13 +41,13 @@ vcl::font boldfont(int height, tcolor colour)
     return vcl::font{"MS Sans Serif", height, true, colour};
 }
 
-void placetext(vcl::statictext& t, int left, int top, int width, int height, const char* text)
+void placetext(vcl::statictext& t, int left, int top, int width, int height, const std::string& text)
 {
     t.setbounds(left, top, width, height);
     t.settext(text);
 }
 
-void menubutton(vcl::statictext& b, int top, const char* text)
+void menubutton(vcl::statictext& b, int top, const std::string& text)
 {
     placetext(b, 696, top, 105, 41, text);
     b.setfont(boldfont(32, clBlack));
@@ -55,7 +56,7 @@ void menubutton(vcl::statictext& b, int top, const char* text)
     b.setsunken(true);
 }
 
-void statuslabel(vcl::statictext& t, int left, int top, int width, int height, const char* text,
+void statuslabel(vcl::statictext& t, int left, int top, int width, int height, const std::string& text,
                  int fontheight = 24)
 {
     placetext(t, left, top, width, height, text);
@@ -103,19 +104,21 @@ void TForm1::design()
     Label1.setcolor(vcl::clBtnFace);
     Label1.settext("Palix 3");
 
-    menubutton(but1, 32, "Start");
-    menubutton(but2, 80, "Help");
-    menubutton(but3, 128, "About");
-    menubutton(but4, 176, "Scores");
-    menubutton(but5, 224, "Exit");
+    //: The menu's buttons and the window's status labels are small: a short word each.
+    menubutton(but1, 32, translate("menu", "Start"));
+    menubutton(but2, 80, translate("menu", "Help"));
+    menubutton(but3, 128, translate("menu", "About"));
+    menubutton(but4, 176, translate("menu", "Scores"));
+    menubutton(but5, 224, translate("menu", "Exit"));
 
-    statuslabel(scorlab, 8, 544, 74, 33, "Score");
-    statuslabel(levlab, 192, 544, 89, 33, "Level 1");
-    statuslabel(StaticText1, 656, 0, 40, 20, "Time", 13);
+    statuslabel(scorlab, 8, 544, 74, 33, translate("status", "Score"));
+    statuslabel(levlab, 192, 544, 89, 33, filltext(translate("status", "Level %1"), {"1"}));
+    //: The heading over the time bar, very narrow: as short as the language allows.
+    statuslabel(StaticText1, 656, 0, 40, 20, translate("status", "Time"), 13);
     statuslabel(timlab, 656, 536, 19, 33, "0");
-    statuslabel(livlab, 360, 544, 87, 33, "Lives 2");
+    statuslabel(livlab, 360, 544, 87, 33, filltext(translate("status", "Lives %1"), {"2"}));
 
-    placetext(Boith, 695, 536, 105, 41, "Hints 2");
+    placetext(Boith, 695, 536, 105, 41, filltext(translate("status", "Hints %1"), {"2"}));
     Boith.setfont(boldfont(29, clBlack));
     Boith.setcolor(clViolet);
     Boith.setalignment(vcl::alignment::centre);
@@ -127,11 +130,11 @@ void TForm1::design()
 
     for (vcl::statictext* b : {&but1, &but2, &but3, &but4, &but5, &Boith})
         vcl::accessible::makebutton(*b);
-    vcl::accessible::describe(scorlab, "Score");
-    vcl::accessible::describe(levlab, "Level");
-    vcl::accessible::describe(livlab, "Lives");
-    vcl::accessible::describe(timlab, "Seconds left");
-    vcl::accessible::makeboard(self, "Board", 5, 4, 130, [](int cell) { return cellname(cell); });
+    vcl::accessible::describe(scorlab, translate("status", "Score"));
+    vcl::accessible::describe(levlab, translate("speech", "Level"));
+    vcl::accessible::describe(livlab, translate("speech", "Lives"));
+    vcl::accessible::describe(timlab, translate("speech", "Seconds left"));
+    vcl::accessible::makeboard(self, translate("speech", "Board"), 5, 4, 130, [](int cell) { return cellname(cell); });
 }
 
 // Runs a handler, then tells the screen reader what it changed: a card turned under the
@@ -300,11 +303,11 @@ void TForm1::FormPaint()
             return;
         failureshown = true;
         if (vcl::app::screenwidth() < minimumwidth)
-            vcl::showmessage("This game requires 800x600 screen resolution or greater");
+            vcl::showmessage(translate("boxes", "This game requires 800x600 screen resolution or greater"));
         else if (!failure.empty())
             vcl::showmessage(failure);
         else
-            vcl::showmessage("Some files are missing...");
+            vcl::showmessage(translate("boxes", "Some files are missing..."));
         vcl::app::terminate();
         return;
     }

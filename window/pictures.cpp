@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/pictures.h"
+#include "game/translate.h"
 
 #include "platform/density.h"
 #include "platform/fingerprint.h"
@@ -18,7 +19,7 @@ vcl::bitmap loadback(const std::string& name)
 {
     vcl::bitmap b = vcl::loadbmp(name);
     if (b.width() != cardsize || b.height() != cardsize)
-        throw vcl::loaderror("The card back " + name + " is not 130 x 130 pixels");
+        throw vcl::loaderror(filltext(translate("errors", "The card back %1 is not 130 x 130 pixels"), {name}));
     return b;
 }
 
@@ -26,8 +27,8 @@ vcl::bitmap loadsheet(const std::string& name, int columns, int rows)
 {
     vcl::bitmap sheet = vcl::loadjpeg(name);
     if (sheet.width() < columns * cardsize || sheet.height() < rows * cardsize)
-        throw vcl::loaderror("The picture file " + name + " is smaller than its " +
-                             std::to_string(columns) + " x " + std::to_string(rows) + " grid");
+        throw vcl::loaderror(filltext(translate("errors", "The picture file %1 is smaller than its %2 x %3 grid"),
+                                      {name, std::to_string(columns), std::to_string(rows)}));
     return sheet;
 }
 

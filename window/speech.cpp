@@ -5,10 +5,11 @@
 #include "game/cardnames.h"
 #include "game/cursor.h"
 #include "game/gamestate.h"
+#include "game/translate.h"
 
 namespace {
 
-std::string picturename(int cell) { return cardname(game.cellpic[cell] + game.picbase); }
+std::string picturename(int cell) { return translate("cards", cardname(game.cellpic[cell] + game.picbase)); }
 
 void add(std::string& line, const std::string& part)
 {
@@ -18,8 +19,6 @@ void add(std::string& line, const std::string& part)
     line += part;
 }
 
-std::string count(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
-
 // The pair a hint has just opened: the two cells newly open without a press of the player's.
 std::string hintline(const snapshot& before)
 {
@@ -28,14 +27,15 @@ std::string hintline(const snapshot& before)
         if (game.cellopen[cell] && !before.open[cell])
             (first == 0 ? first : second) = cell;
     if (second == 0) return "";
-    return "Hint: " + picturename(first) + ", " + cellplace(first) + " and " + cellplace(second) + ".";
+    return filltext(translate("speech", "Hint: %1, %2 and %3."), {picturename(first), cellplace(first), cellplace(second)});
 }
 
 }  // namespace
 
 std::string cellplace(int cell)
 {
-    return "row " + std::to_string((cell - 1) / 5 + 1) + ", column " + std::to_string((cell - 1) % 5 + 1);
+    return filltext(translate("speech", "row %1, column %2"),
+                    {std::to_string((cell - 1) / 5 + 1), std::to_string((cell - 1) % 5 + 1)});
 }
 
 namespace {
@@ -49,10 +49,10 @@ std::string cellname(int cell)
     if (!game.playing)
         return previewing ? picturename(cell) : cellplace(cell);
     if (game.cellopen[cell])
-        return picturename(cell) + ", matched";
+        return filltext(translate("speech", "%1, matched"), {picturename(cell)});
     if (faceshown(cell) != 0)
         return picturename(cell);
-    return "face down";
+    return translate("speech", "face down");
 }
 
 snapshot takesnapshot()
@@ -67,31 +67,35 @@ news newssince(const snapshot& before)
     std::string& line = n.notice;
     if (game.playing && (!before.playing || game.level != before.level)) {
         if (before.playing)
-            add(line, "All pairs found, bonus " + std::to_string(before.pairvalue / 14 * before.timeleft) + ".");
-        add(line, "Level " + std::to_string(game.level) + ", " + count(game.timeleft, "second.", "seconds."));
+            add(line, filltext(translate("speech", "All pairs found, bonus %1."),
+                               {std::to_string(before.pairvalue / 14 * before.timeleft)}));
+        add(line, filltext(translate("speech", "Level %1, %n seconds.", "Level %1, %n second.", game.timeleft), {std::to_string(game.level)}));
     } else if (game.playing && game.hints < before.hints) {
         add(line, hintline(before));
     } else if (game.playing && game.found > before.found) {
-        add(line, picturename(game.clickcell) + ", pair.");
+        add(line, filltext(translate("speech", "%1, pair."), {picturename(game.clickcell)}));
     } else if (game.playing && before.upcount == 1 && game.upcount == 0) {
-        add(line, picturename(game.clickcell) + ", no match with " + picturename(before.firstcell) + ".");
+        add(line, filltext(translate("speech", "%1, no match with %2."),
+                           {picturename(game.clickcell), picturename(before.firstcell)}));
     } else if (game.playing && before.upcount == 0 && game.upcount == 1) {
         n.cardturned = game.firstcell == game.cursorcell;
         if (!n.cardturned)  // turned by the mouse elsewhere than the cursor
-            add(line, picturename(game.firstcell) + ".");
+            add(line, filltext(translate("speech", "%1."), {picturename(game.firstcell)}));
     }
     if (game.playing && game.timeleft != before.timeleft && (game.timeleft == 10 || game.timeleft == 5))
-        add(line, std::to_string(game.timeleft) + " seconds left.");
+        add(line, translate("speech", "%n seconds left.", "%n second left.", game.timeleft));
     if (game.lives > before.lives && before.playing)
-        add(line, "Extra life, " + count(game.lives, "life.", "lives."));
+        add(line, translate("speech", "Extra life, %n lives.", "Extra life, %n life.", game.lives));
     else if (game.lives < before.lives && game.lives >= 0)
-        add(line, count(game.lives, "life left.", "lives left."));
+        add(line, translate("speech", "%n lives left.", "%n life left.", game.lives));
     return n;
 }
 
 std::string statusline()
 {
-    return "Score " + std::to_string(game.score) + ", level " + std::to_string(game.level) + ", " +
-           count(game.lives, "life", "lives") + ", " + count(game.timeleft, "second left", "seconds left") + ", " +
-           count(game.hints, "hint.", "hints.");
+    return filltext(translate("speech", "Score %1, level %2, %3, %4, %5."),
+                    {std::to_string(game.score), std::to_string(game.level),
+                     translate("speech", "%n lives", "%n life", game.lives),
+                     translate("speech", "%n seconds left", "%n second left", game.timeleft),
+                     translate("speech", "%n hints", "%n hint", game.hints)});
 }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/tests/gametest.h"
+#include "game/labels.h"
+#include "game/translate.h"
 
 using boardtest = gametest;
 
@@ -56,22 +58,33 @@ TEST_F(boardtest, coverallPutsTheBackOnEveryCell)
 }
 
 // Labels cut the number first, then the whole text; each place has its own capacities.
+// In another language the words take their own room and the number stays as in English.
 TEST_F(boardtest, statustextCutsNumberThenText)
 {
     struct row {
-        const char* prefix;
+        const char* label;
         long long value;
         int numcap, textcap;
-        const char* text;
+        const char* english;
+        const char* translated;
     };
     const row table[] = {
-        {"Score ", 1234567, 6, 12, "Score 123456"},
-        {"Score ", 1234567, 10, 16, "Score 1234567"},
-        {"Lives ", 100, 2, 8, "Lives 10"},
-        {"Lives ", -1, 3, 9, "Lives -1"},
-        {"", 70, 2, 2, "70"},
-        {"Hints ", 12345, 10, 8, "Hints 12"},
+        {"Score %1", 1234567, 6, 12, "Score 123456", "Punktestand: 123456"},
+        {"Score %1", 1234567, 10, 16, "Score 1234567", "Punktestand: 1234567"},
+        {"Lives %1", 100, 2, 8, "Lives 10", "Leben: 10"},
+        {"Lives %1", -1, 3, 9, "Lives -1", "Leben: -1"},
+        {"%1", 70, 2, 2, "70", "70"},
+        {"Hints %1", 12345, 10, 8, "Hints 12", "Tipp 12"},
+        {"Hints %1", 12345, 10, 4, "Hint", "Hint"},
     };
     for (const auto& r : table)
-        EXPECT_EQ(statustext(r.prefix, r.value, r.numcap, r.textcap), r.text);
+        EXPECT_EQ(statustext(r.label, r.value, r.numcap, r.textcap), r.english) << r.label;
+
+    settranslator([](const char*, const char* english, const char*, int) -> std::string {
+        const std::string text = english;
+        return text == "Score %1" ? "Punktestand: %1" : text == "Lives %1" ? "Leben: %1" : text == "Hints %1" ? "Tipp %1" : "";
+    });
+    for (const auto& r : table)
+        EXPECT_EQ(statustext(r.label, r.value, r.numcap, r.textcap), r.translated) << r.label;
+    settranslator(nullptr);
 }

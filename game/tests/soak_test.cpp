@@ -228,16 +228,16 @@ struct soak {
         lastscore = game.score;
         lastlevel = game.level;
 
-        auto texts = [](const char* prefix, long long value, bool bare) {
-            std::vector<std::string> t = {statustext(prefix, value, 6, 12), statustext(prefix, value, 10, 16),
-                                          statustext(prefix, value, 3, 9), statustext(prefix, value, 2, 8)};
+        auto texts = [](const char* label, long long value, bool bare) {
+            std::vector<std::string> t = {statustext(label, value, 6, 12), statustext(label, value, 10, 16),
+                                          statustext(label, value, 3, 9), statustext(label, value, 2, 8)};
             if (bare)
-                t.push_back(std::string(prefix).substr(0, std::string(prefix).size() - 1));
+                t.push_back(std::string(label).substr(0, std::string(label).size() - 3));
             return t;
         };
-        expectlabel(ctl::livlab, texts("Lives ", game.lives, false));
-        expectlabel(ctl::levlab, texts("Level ", game.level, false));
-        expectlabel(ctl::scorlab, texts("Score ", game.score, game.score == 0));
+        expectlabel(ctl::livlab, texts("Lives %1", game.lives, false));
+        expectlabel(ctl::levlab, texts("Level %1", game.level, false));
+        expectlabel(ctl::scorlab, texts("Score %1", game.score, game.score == 0));
         if (!w.visible[ctl::Boith])
             fault("Hints hidden during a game");
         if (w.texts[ctl::but1] != "End")

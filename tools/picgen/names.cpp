@@ -16,6 +16,7 @@ void writenames(const QString& path)
         "// SPDX-License-Identifier: GPL-3.0-or-later\n"
         "// Written by tools/picgen --names from its table of faces: do not edit by hand.\n"
         "#include \"game/cardnames.h\"\n"
+        "#include \"game/translate.h\"\n"
         "\n"
         "namespace {\n"
         "\n"
@@ -24,7 +25,7 @@ void writenames(const QString& path)
     // REUSE-IgnoreEnd
     int n = 0;
     for (const face& f : allfaces())
-        text += "    \"" + f.name.toUtf8() + "\",  // " + QByteArray::number(++n) + "\n";
+        text += "    PALIX_NOOP(\"cards\", \"" + f.name.toUtf8() + "\"),  // " + QByteArray::number(++n) + "\n";
     text +=
         "};\n"
         "\n"

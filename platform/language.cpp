@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/language.h"
+
+#include "game/translate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vcl::language {
+
+namespace {
+
+std::string spoken;
+
+QTranslator& gametexts()
+{
+    static QTranslator texts;
+    return texts;
+}
+
+std::string lookup(const char* context, const char* english, const char* comment, int count)
+{
+    return gametexts().translate(context, english, comment, count).toStdString();
+}
+
+// "de_DE.UTF-8@euro" names the language de_DE.
+std::string languageof(const std::string& locale) { return locale.substr(0, locale.find_first_of(".@")); }
+
+bool clocale(const std::string& locale) { return locale == "C" || locale == "POSIX" || locale.starts_with("C."); }
+
+std::vector<std::string> split(const std::string& list)
+{
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t end = std::min(list.find(':', at), list.size());
+        if (end > at) parts.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
+    return parts;
+}
+
+// fontconfig names languages in lower case, a country after a hyphen: "ja", "zh-cn".
+std::string fontconfigname(const std::string& language)
+{
+    std::string name = language == "zh_CN" ? "zh-cn" : language.substr(0, language.find('_'));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+bool haslanguage(FcPattern* font, const std::string& language)
+{
+    FcLangSet* languages = nullptr;
+    return FcPatternGetLangSet(font, FC_LANG, 0, &languages) == FcResultMatch &&
+           FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language.c_str())) != FcLangDifferentLang;
+}
+
+// The family fontconfig gives for family in language, when that font has the language's
+// letters; empty when it has none.
+QString familywithletters(const char* family, const std::string& language)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    QString name;
+    FcChar8* found = nullptr;
+    if (match && haslanguage(match, language) && FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch)
+        name = QString::fromUtf8(reinterpret_cast<const char*>(found));
+    if (match) FcPatternDestroy(match);
+    return name;
+}
+
+// The game writes in Liberation Sans, which has no Japanese or Chinese letters: for such a
+// language the desktop's own sans-serif font for it stands in where a letter is missing.
+void fontwithletters(const std::string& language)
+{
+    const std::string name = fontconfigname(language);
+    if (!familywithletters("Liberation Sans", name).isEmpty()) return;
+    const QString stand = familywithletters("sans-serif", name);
+    if (stand.isEmpty()) return;
+    for (const char* family : {"Liberation Sans", "Liberation Sans Narrow"})
+        QFont::insertSubstitution(QString::fromLatin1(family), stand);
+}
+
+}  // namespace
+
+std::string choose(const std::function<const char*(const char*)>& environment,
+                   const std::vector<std::string>& available)
+{
+    std::string locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = environment(variable);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    if (locale.empty() || clocale(locale)) return "";
+    const char* list = environment("LANGUAGE");
+    std::vector<std::string> wanted = split(list ? list : "");
+    wanted.push_back(locale);
+    for (const std::string& entry : wanted) {
+        const std::string full = languageof(entry);
+        const std::string alone = full.substr(0, full.find('_'));
+        if (alone == "en") return "";
+        for (const std::string& name : {full, alone})
+            if (std::find(available.begin(), available.end(), name) != available.end()) return name;
+    }
+    return "";
+}
+
+std::vector<std::string> available()
+{
+    std::vector<std::string> languages;
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("palix_*.qm")})) {
+        languages.push_back(file.mid(6, file.size() - 9).toStdString());
+    }
+    return languages;
+}
+
+void use(const std::string& language)
+{
+    spoken = language;
+    // English is the texts themselves.
+    if (language.empty() || !gametexts().load(QStringLiteral(":/i18n/palix_") + QString::fromStdString(language)))
+        (void)gametexts().load(QString());
+    settranslator(lookup);
+}
+
+void load()
+{
+    use(choose([](const char* variable) { return std::getenv(variable); }, available()));
+}
+
+void applytoqt()
+{
+    if (spoken.empty()) return;
+    static QTranslator qttexts;
+    if (qttexts.load(QStringLiteral("qtbase_") + QString::fromStdString(spoken),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qttexts);
+    fontwithletters(spoken);
+}
+
+std::string current() { return spoken; }
+
+}  // namespace vcl::language

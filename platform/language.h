@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Palix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's language: chosen from the desktop's locale as the program starts, English
+// where the game has none of the languages asked for.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vcl::language {
+
+// The language to speak, as the game's translations name it ("de", "pt_BR"), or "" for
+// English: the first of LANGUAGE's list (used as gettext uses it: only with a locale other
+// than C), then LC_ALL, LC_MESSAGES or LANG, whichever is set first, that the game has
+// under its full name or under its language alone. An English one ends the search.
+std::string choose(const std::function<const char*(const char*)>& environment,
+                   const std::vector<std::string>& available);
+
+// The languages the game has translations for.
+std::vector<std::string> available();
+
+// Before anything is shown or printed: the game's texts in the desktop's language.
+void load();
+// The game's texts from the translation of language ("" for English), for tests.
+void use(const std::string& language);
+
+// Once Qt has started: Qt's own texts (the boxes' buttons) in the same language, and a
+// font with the language's letters where the game's own font lacks them.
+void applytoqt();
+
+// The language now spoken, "" for English.
+std::string current();
+
+}  // namespace vcl::language
