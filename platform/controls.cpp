@@ -105,7 +105,7 @@ void control::impl::fittext()
 {
     if (waitforlayout()) return;
     if (what == kind::label) {
-        const QFontMetrics metrics(qfont(textfont));
+        const QFontMetrics metrics(labelfont());
         int widest = 0;
         auto lines = linesof(text);
         // A break at the very end starts no line of its own (the score column ends so).
@@ -129,6 +129,17 @@ void control::impl::fittext()
     } else if (what == kind::statictext) {
         applyfont();
     }
+}
+
+QFont control::impl::labelfont() const
+{
+    return maxwidth > 0 ? narrowedtofit(qfont(textfont), qtext(text), maxwidth) : qfont(textfont);
+}
+
+void control::setmaxwidth(int width)
+{
+    d->maxwidth = std::max(width, 0);
+    d->fittext();
 }
 
 double control::impl::zoom() const { return parent ? parent->zoom : 1.0; }
@@ -156,6 +167,10 @@ void control::impl::applyfont()
     QFont f = zoomedfont(textfont, zoom());
     // A fixed-size framed text keeps all of its letters: narrower only when it must be.
     if (what == kind::statictext && !autosize) f = narrowedtofit(f, qtext(text), widget->contentsRect().width() - 2);
+    // So does one that sizes itself, at its largest width (the frame and margins stay).
+    const int frame = widget->width() - widget->contentsRect().width();
+    if (what == kind::statictext && autosize && maxwidth > 0)
+        f = narrowedtofit(f, qtext(text), int(std::floor(maxwidth * zoom())) - frame - 2);
     if (f != widget->font()) widget->setFont(f);
 }
 

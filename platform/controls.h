@@ -32,6 +32,9 @@ public:
     bool visible() const;
     void setfont(const font& f);
     const font& getfont() const;
+    // A text that sizes itself grows no wider than width: a longer one (another language's)
+    // is set in narrower letters, as a fixed-size text is. 0, the default, sets no limit.
+    void setmaxwidth(int width);
     void setcolor(tcolor background);
     void setcursor(cursorshape c);
     void repaint();  // paint the control now (a graphic one: its part of the form, pending paint included)

@@ -126,6 +126,7 @@ struct control::impl {
     bitmap picture;
     enum class kind { statictext, button, edit, label, image, shape } what = kind::label;
     bool autosize = false;
+    int maxwidth = 0;  // a self-sizing text's, in game pixels; 0 for none
     alignment align = alignment::left;
     bool sunken = false;
 
@@ -133,6 +134,7 @@ struct control::impl {
     void place();                  // the widget at the bounds, in the form's zoom
     void applygeometry();          // the widget at the bounds, unless a form covers its own
     void applyfont();              // zoomed, and narrowed where the text would be cut
+    QFont labelfont() const;       // a label's, narrowed to its largest width
     double zoom() const;
     QRect onwidget(const QRect& game) const;  // game pixels to the form widget's, at its zoom
     void invalidate() const;

@@ -54,7 +54,7 @@ void control::impl::draw(QPainter& p) const
     switch (what) {
     case kind::label: {
         if (!transparent) p.fillRect(bounds, qcolour(owncolour || !parent ? colour : parent->colour));
-        p.setFont(qfont(textfont));
+        p.setFont(labelfont());
         p.setPen(qcolour(textfont.color));
         const QFontMetrics metrics(p.font());
         int y = bounds.top();

@@ -86,12 +86,13 @@ QString familywithletters(const char* family, const std::string& language)
 // language the desktop's own sans-serif font for it stands in where a letter is missing.
 void fontwithletters(const std::string& language)
 {
+    const QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Sans Narrow")};
+    for (const QString& family : families) QFont::removeSubstitutions(family);
     const std::string name = fontconfigname(language);
-    if (!familywithletters("Liberation Sans", name).isEmpty()) return;
+    if (language.empty() || !familywithletters("Liberation Sans", name).isEmpty()) return;
     const QString stand = familywithletters("sans-serif", name);
     if (stand.isEmpty()) return;
-    for (const char* family : {"Liberation Sans", "Liberation Sans Narrow"})
-        QFont::insertSubstitution(QString::fromLatin1(family), stand);
+    for (const QString& family : families) QFont::insertSubstitution(family, stand);
 }
 
 }  // namespace
@@ -146,10 +147,10 @@ void load()
 
 void applytoqt()
 {
-    if (spoken.empty()) return;
     static QTranslator qttexts;
-    if (qttexts.load(QStringLiteral("qtbase_") + QString::fromStdString(spoken),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::removeTranslator(&qttexts);
+    if (!spoken.empty() && qttexts.load(QStringLiteral("qtbase_") + QString::fromStdString(spoken),
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qttexts);
     fontwithletters(spoken);
 }

@@ -56,8 +56,6 @@ QFont zoomedfont(const font& f, double zoom)
     return q;
 }
 
-namespace {
-
 // The width a text's ink and advance take, widest line.
 int inkwidth(const QFont& f, const QString& text)
 {
@@ -71,8 +69,6 @@ int inkwidth(const QFont& f, const QString& text)
     }
     return widest;
 }
-
-}  // namespace
 
 QFont narrowedtofit(QFont f, const QString& text, int room)
 {

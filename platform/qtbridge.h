@@ -33,6 +33,9 @@ QFont qfont(const font& f);
 // The same font for a form shown at a zoom: pixel heights scaled.
 QFont zoomedfont(const font& f, double zoom);
 
+// The width a text's ink and advance take in f, widest line.
+int inkwidth(const QFont& f, const QString& text);
+
 // The font as it stands when every line of text fits in room pixels; otherwise condensed
 // just enough, or a narrower face, or at last smaller.
 QFont narrowedtofit(QFont f, const QString& text, int room);

@@ -44,6 +44,7 @@ TForm3::TForm3() : vcl::form(vcl::frame::none)
     Lab.setfont(windowfont());
     Lab.setcolor(labelback);
     Lab.setposition(16, 8);
+    Lab.setmaxwidth(clientwidth() - 2 * Lab.left());  // a page's longest line, with its margins
 
     Label1.setfont(windowfont());
     Label1.setcolor(labelback);

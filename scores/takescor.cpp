@@ -32,6 +32,7 @@ TForm4::TForm4() : vcl::form(vcl::frame::dialog)
     big.bold = true;
     Label1.setfont(big);
     Label1.setbounds(16, 16, 359, 29);
+    Label1.setmaxwidth(clientwidth() - 2 * Label1.left());
     Label1.settext(translate("forms", "Great Score ! Enter your name:"));
 
     Edit1.setbounds(48, 64, 297, 21);

@@ -118,6 +118,11 @@ void TForm1::design()
     statuslabel(timlab, 656, 536, 19, 33, "0");
     statuslabel(livlab, 360, 544, 87, 33, filltext(translate("status", "Lives %1"), {"2"}));
 
+    // A status label grows with its number as far as the next one.
+    scorlab.setmaxwidth(levlab.left() - scorlab.left() - 8);
+    levlab.setmaxwidth(livlab.left() - levlab.left() - 8);
+    livlab.setmaxwidth(StaticText1.left() - livlab.left() - 8);
+
     placetext(Boith, 695, 536, 105, 41, filltext(translate("status", "Hints %1"), {"2"}));
     Boith.setfont(boldfont(29, clBlack));
     Boith.setcolor(clViolet);

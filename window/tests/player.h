@@ -23,6 +23,7 @@ struct player {
     std::vector<std::string> seen;
     std::string difficulty = "Easy";
     std::string name;  // typed into the name box
+    std::string ok = "OK";  // the info screen's button, in the language spoken
     QTimer timer;
 
     player()
@@ -58,7 +59,7 @@ struct player {
                 b->click();
                 return;
             }
-            if (text == "OK") {
+            if (text == ok) {
                 seen.push_back("info");
                 b->click();
                 return;
