@@ -25,4 +25,5 @@ palix_build() {
     cmake --build "$dir" "${target[@]}" -j"$(nproc)"
 }
 
-PALIX_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev fonts-liberation gettext)
+PALIX_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libgmock-dev fonts-liberation gettext)
