@@ -4,6 +4,7 @@
 // the ones every Qt program has.
 #include "platform/cmdline.h"
 #include "game/translate.h"
+#include "platform/language.h"
 #include "platform/qtbridge.h"
 #include "platform/zoom.h"
 
@@ -130,7 +131,13 @@ void check(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const QString wrong = mistake(p, withoutqtoptions(arguments));
-    if (!wrong.isEmpty()) usageerror(wrong);
+    if (!wrong.isEmpty()) {
+        // The parser's own words (an unknown option) are Qt's, which it says in the player's
+        // language only once it runs: a core application needs no display.
+        QCoreApplication core(argc, argv);
+        language::applytoqt();
+        usageerror(mistake(p, withoutqtoptions(arguments)));
+    }
     if (printing(p)) qputenv("QT_QPA_PLATFORM", "minimal");
 }
 

@@ -6,6 +6,9 @@
 work=$(mktemp -d)
 # The game remembers its zoom: never in the tester's own settings.
 export XDG_CONFIG_HOME="$work/config"
+# The tests read the game's English texts, whatever the tester's desktop speaks.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 cleanup() {
     [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null

@@ -9,6 +9,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # a folder without pictures: the game would stop at its missing files
+unset LANGUAGE LC_ALL LC_MESSAGES  # English, but for the languages' own cases below
+export LANG=C.UTF-8
 
 # run ARGS...: sets $rc, $out and $err; a run that hangs counts as a failure.
 run() {
@@ -73,6 +75,17 @@ stray|unexpected argument 'stray'
 -style=Fusion --zoom=3|Invalid value '3' for '--zoom'
 CASES
 done
+
+# In the locale's language: the game's own words and Qt's, without a display as with one.
+while IFS='|' read -r locale args says; do
+    LANG=$locale "${nodisplay[@]}" timeout 10 "$palix" $args >out 2>err
+    rc=$?
+    [ $rc -eq 2 ] && grep -qF "$says" err || fail "LANG=$locale '$args': exit status $rc, stderr '$(cat err)'"
+done <<'CASES'
+de_DE.UTF-8|--bogus|Unbekannte Option 'bogus'
+ja_JP.UTF-8|--zoom=3|'--zoom' の値 '3' は無効です
+ru_RU.UTF-8|stray|лишний аргумент 'stray'
+CASES
 
 [ ! -e scores ] || fail "a scores file was written"
 echo ok
