@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     vcl::setidentity();
     vcl::zoom::start({argv, argv + argc});
     vcl::app::settitle(translate("boxes", "Palix 3 for Windows"));
+    vcl::app::afterfirstframe(vcl::language::choosefont);
     vcl::app::laytextsafterfirstframe();
 
     // The main window comes first: closing it ends the program.

@@ -152,8 +152,9 @@ void applytoqt()
     if (!spoken.empty() && qttexts.load(QStringLiteral("qtbase_") + QString::fromStdString(spoken),
                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qttexts);
-    fontwithletters(spoken);
 }
+
+void choosefont() { fontwithletters(spoken); }
 
 std::string current() { return spoken; }
 

@@ -25,9 +25,13 @@ void load();
 // The game's texts from the translation of language ("" for English), for tests.
 void use(const std::string& language);
 
-// Once Qt has started: Qt's own texts (the boxes' buttons) in the same language, and a
-// font with the language's letters where the game's own font lacks them.
+// Once Qt has started: Qt's own texts (the boxes' buttons) in the same language.
 void applytoqt();
+
+// Before the game's texts are laid out: a font with the language's letters where the game's
+// own lacks them (Japanese, Chinese). Asking fontconfig takes some 15 ms, so the game asks
+// after its first frame, which shows no text.
+void choosefont();
 
 // The language now spoken, "" for English.
 std::string current();

@@ -173,6 +173,7 @@ protected:
             vcl::language::use(name);
         }
         vcl::language::applytoqt();
+        vcl::language::choosefont();
         folder.writepictures();
         vcl::app::setscreensize(1024, 768);
         game = gamestate{};
@@ -192,6 +193,7 @@ protected:
         form.reset();
         vcl::language::use("");
         vcl::language::applytoqt();
+        vcl::language::choosefont();
     }
     bool pseudo() const { return std::string(GetParam().language) == "pseudo"; }
 
