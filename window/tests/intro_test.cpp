@@ -22,13 +22,6 @@ using namespace palixtest;
 
 namespace {
 
-void settle(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 // The main window and the splash over it, as the program starts them.
 struct started {

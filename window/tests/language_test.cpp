@@ -42,13 +42,6 @@ using namespace palixtest;
 
 namespace {
 
-void settle(int ms = 30)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 // Every letter accented and every line a good third longer, in brackets: a text shown
 // without them was never translated, and one cut or squeezed shows where a longer language

@@ -30,13 +30,6 @@ using namespace palixtest;
 
 namespace {
 
-void settle(int ms = 30)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 QWidget* textcontrol(TForm1& f, const char* text)
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -18,6 +19,15 @@
 #include <vector>
 
 namespace palixtest {
+
+// Lets the program run for ms milliseconds: timers, paints, the player's answers.
+inline void settle(int ms = 30)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
 
 struct player {
     std::vector<std::string> seen;

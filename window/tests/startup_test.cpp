@@ -33,13 +33,6 @@ bool runsandends(int ms = 5000)
     return vcl::app::run() == 0 && clock.elapsed() < ms;
 }
 
-void settle(int ms = 50)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 struct failurecase {
     const char* name;
@@ -127,7 +120,7 @@ TEST(startup, firstRunMakesScoresOnlyWithPicturesInHand)
     gamefolder folder;
     player boxes;
     auto form = startshippedthenspoil(folder);
-    settle();
+    settle(50);
     EXPECT_FALSE(game.startfail && folder.has("scores")) << "a failed start left a new scores file";
     EXPECT_TRUE(boxes.seen.empty());
 }
@@ -148,7 +141,7 @@ TEST(startup, firstPaintShowsTheIdleBoard)
     EXPECT_TRUE(game.demofirst);
     EXPECT_EQ(game.timedec, 6);
     EXPECT_EQ(game.pairinc, 20);
-    settle();
+    settle(50);
 
     const vcl::bitmap shot = form->self.snapshot();
     EXPECT_TRUE(near(shot.pixel(65, 65), squarecolour(1)));
