@@ -166,7 +166,8 @@ void control::impl::applyfont()
     if (!widget || waitforlayout()) return;
     QFont f = zoomedfont(textfont, zoom());
     // A fixed-size framed text keeps all of its letters: narrower only when it must be.
-    if (what == kind::statictext && !autosize) f = narrowedtofit(f, qtext(text), widget->contentsRect().width() - 2);
+    if (what == kind::statictext && !autosize)
+        f = narrowedtofit(f, qtext(text), widget->contentsRect().width() - 2, widget->contentsRect().height());
     // So does one that sizes itself, at its largest width (the frame and margins stay).
     const int frame = widget->width() - widget->contentsRect().width();
     if (what == kind::statictext && autosize && maxwidth > 0)

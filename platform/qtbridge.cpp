@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,31 @@ int inkwidth(const QFont& f, const QString& text)
     return widest;
 }
 
-QFont narrowedtofit(QFont f, const QString& text, int room)
+// Condensed, a narrower face, or smaller, until every line fits in room pixels.
+static QFont narrowedtowidth(QFont f, const QString& text, int room);
+
+int lineheights(const QFont& f, const QString& text)
+{
+    qreal total = 0;
+    for (const QString& line : text.split(u'\n')) {
+        QTextLayout layout(line, f);
+        layout.beginLayout();
+        const QTextLine laid = layout.createLine();
+        layout.endLayout();
+        total += laid.isValid() ? laid.height() : QFontMetricsF(f).height();
+    }
+    return int(std::ceil(total));
+}
+
+QFont narrowedtofit(QFont f, const QString& text, int room, int height)
+{
+    f = narrowedtowidth(f, text, room);
+    if (height > 0 && !text.isEmpty())
+        while (f.pixelSize() > 6 && lineheights(f, text) > height) f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+static QFont narrowedtowidth(QFont f, const QString& text, int room)
 {
     if (room <= 0 || text.isEmpty() || inkwidth(f, text) <= room) return f;
     // Condensed: the largest stretch that fits. The width follows the stretch nearly in

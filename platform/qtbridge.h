@@ -36,9 +36,14 @@ QFont zoomedfont(const font& f, double zoom);
 // The width a text's ink and advance take in f, widest line.
 int inkwidth(const QFont& f, const QString& text);
 
+// The height a text's lines take as a label lays them out: with the font that draws each
+// letter, which for Japanese or Chinese is a taller one than the game's own.
+int lineheights(const QFont& f, const QString& text);
+
 // The font as it stands when every line of text fits in room pixels; otherwise condensed
-// just enough, or a narrower face, or at last smaller.
-QFont narrowedtofit(QFont f, const QString& text, int room);
+// just enough, or a narrower face, or at last smaller. Given a height, the lines fit in it
+// too, smaller where they must.
+QFont narrowedtofit(QFont f, const QString& text, int room, int height = 0);
 
 // A picture file's bytes, read whole, from a regular file only (a FIFO or a device cannot
 // block the start); throws loaderror("Cannot open file ...").

@@ -96,9 +96,9 @@ bool untranslated(std::string text)
     return false;
 }
 
-// The texts of a form's controls that the player cannot read whole: a fixed-size text that
-// had to be made smaller than its font (the narrower faces are fine), a button's text
-// beyond its edges, a text that sizes itself reaching out of the form.
+// The texts of a form's controls that the player cannot read whole: a fixed-size text beyond
+// its edges or made smaller than its font to fit its width (the narrower faces are fine), a
+// button's text beyond its edges, a text that sizes itself reaching out of the form.
 std::vector<std::string> misfits(vcl::form& f)
 {
     std::vector<std::string> found;
@@ -110,9 +110,11 @@ std::vector<std::string> misfits(vcl::form& f)
         using kind = vcl::control::impl::kind;
         bool cut = false;
         if (d.what == kind::statictext && !d.autosize && d.widget) {
+            // Smaller only to fit in height, as Japanese and Chinese letters stand taller.
             const QFont asked = vcl::zoomedfont(d.textfont, d.zoom()), got = d.widget->font();
-            cut = got.pixelSize() < asked.pixelSize() ||
-                  vcl::inkwidth(got, text) > d.widget->contentsRect().width() - 2;
+            const QRect room = d.widget->contentsRect();
+            cut = vcl::narrowedtofit(asked, text, room.width() - 2).pixelSize() < asked.pixelSize() ||
+                  vcl::inkwidth(got, text) > room.width() - 2 || vcl::lineheights(got, text) > room.height();
         } else if (d.what == kind::button && d.widget) {
             cut = QFontMetrics(d.widget->font()).horizontalAdvance(text) + 8 > d.widget->width();
         } else if (d.what == kind::statictext && d.widget) {
