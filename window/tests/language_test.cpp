@@ -130,6 +130,21 @@ std::vector<std::string> misfits(vcl::form& f)
     return found;
 }
 
+// The self-sizing texts set in narrower letters than their own font: in English, none.
+std::vector<std::string> narrowed(vcl::form& f)
+{
+    std::vector<std::string> found;
+    for (vcl::control* c : f.d->controls) {
+        const vcl::control::impl& d = *c->d;
+        if (d.maxwidth <= 0 || d.text.empty()) continue;
+        using kind = vcl::control::impl::kind;
+        const bool own = d.what == kind::label ? d.labelfont() == vcl::qfont(d.textfont)
+                                               : !d.widget || d.widget->font() == vcl::zoomedfont(d.textfont, d.zoom());
+        if (!own) found.push_back(d.text);
+    }
+    return found;
+}
+
 // What the player reads on a form: its controls' texts and its title.
 std::vector<std::string> textsof(vcl::form& f)
 {
@@ -234,6 +249,7 @@ TEST_P(language, showsItsWordsAndEveryTextWhole)
         for (const std::string& cut : misfits(*Form3))
             ADD_FAILURE() << "page " << page << ": " << cut;
         EXPECT_LE(Form3->Lab.top() + Form3->Lab.height(), Form3->Button1.top()) << "page " << page;
+        if (*l.language == '\0') EXPECT_TRUE(narrowed(*Form3).empty()) << "page " << page;
         if (page < 3)
             for (const std::string& t : textsof(*Form3)) texts.push_back(t);
     }
@@ -241,6 +257,9 @@ TEST_P(language, showsItsWordsAndEveryTextWhole)
     for (vcl::form* shown : forms) {
         for (const std::string& cut : misfits(*shown))
             ADD_FAILURE() << "cut: " << cut;
+        if (*l.language == '\0')
+            for (const std::string& t : narrowed(*shown))
+                ADD_FAILURE() << "narrowed in English: " << t;
         for (const std::string& t : textsof(*shown)) texts.push_back(t);
     }
 
