@@ -249,7 +249,9 @@ TEST_P(language, showsItsWordsAndEveryTextWhole)
         for (const std::string& cut : misfits(*Form3))
             ADD_FAILURE() << "page " << page << ": " << cut;
         EXPECT_LE(Form3->Lab.top() + Form3->Lab.height(), Form3->Button1.top()) << "page " << page;
-        if (*l.language == '\0') EXPECT_TRUE(narrowed(*Form3).empty()) << "page " << page;
+        if (*l.language == '\0') {
+            EXPECT_TRUE(narrowed(*Form3).empty()) << "page " << page;
+        }
         if (page < 3)
             for (const std::string& t : textsof(*Form3)) texts.push_back(t);
     }
