@@ -169,9 +169,10 @@ void control::impl::applyfont()
     if (what == kind::statictext && !autosize)
         f = narrowedtofit(f, qtext(text), widget->contentsRect().width() - 2, widget->contentsRect().height());
     // So does one that sizes itself, at its largest width (the frame and margins stay).
-    const int frame = widget->width() - widget->contentsRect().width();
-    if (what == kind::statictext && autosize && maxwidth > 0)
+    if (what == kind::statictext && autosize && maxwidth > 0) {
+        const int frame = widget->width() - widget->contentsRect().width();
         f = narrowedtofit(f, qtext(text), int(std::floor(maxwidth * zoom())) - frame - 2);
+    }
     if (f != widget->font()) widget->setFont(f);
 }
 

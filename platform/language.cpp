@@ -157,6 +157,4 @@ void applytoqt()
 
 void choosefont() { fontwithletters(spoken); }
 
-std::string current() { return spoken; }
-
 }  // namespace vcl::language

@@ -33,7 +33,4 @@ void applytoqt();
 // after its first frame, which shows no text.
 void choosefont();
 
-// The language now spoken, "" for English.
-std::string current();
-
 }  // namespace vcl::language
