@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <dirent.h>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vcl {
@@ -71,22 +74,21 @@ bool fexist(const std::string& name)
     return usable;
 }
 
-std::vector<unsigned char> readbytes(const std::string& name, std::size_t limit)
+namespace {
+
+// The bytes of the regular file open as fd, from its start; fd stays open.
+std::vector<unsigned char> readfrom(int fd, std::size_t limit)
 {
-    // Opened without waiting: a plain open of a FIFO blocks until a writer comes.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw systemerror();
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
         errno = ENXIO;
         throw systemerror();
     }
     if (std::uintmax_t(st.st_size) > limit) {
-        ::close(fd);
         errno = EFBIG;
         throw toolarge(std::strerror(errno));
     }
+    if (::lseek(fd, 0, SEEK_SET) != 0) throw systemerror();
     // Read straight into memory of the file's size (one more byte shows whether it grew
     // meanwhile): growing a buffer chunk by chunk cost more than the reading itself.
     std::vector<unsigned char> bytes(std::size_t(st.st_size) + 1);
@@ -95,7 +97,6 @@ std::vector<unsigned char> readbytes(const std::string& name, std::size_t limit)
         if (filled == bytes.size()) {
             // Grown since: still never more than the limit.
             if (filled > limit) {
-                ::close(fd);
                 errno = EFBIG;
                 throw toolarge(std::strerror(errno));
             }
@@ -105,16 +106,92 @@ std::vector<unsigned char> readbytes(const std::string& name, std::size_t limit)
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int saved = errno;
-            ::close(fd);
-            errno = saved;
             throw systemerror();
         }
         filled += std::size_t(n);
     }
-    ::close(fd);
     bytes.resize(filled);
     return bytes;
+}
+
+// Device and inode: the same file, whatever its names.
+bool samefile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when fd is what path names now (path itself, not through a link).
+bool stillnamed(int fd, const std::string& path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && samefile(open, named);
+}
+
+}  // namespace
+
+std::vector<unsigned char> readbytes(const std::string& name, std::size_t limit)
+{
+    // Opened without waiting: a plain open of a FIFO blocks until a writer comes.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw systemerror();
+    try {
+        std::vector<unsigned char> bytes = readfrom(fd, limit);
+        ::close(fd);
+        return bytes;
+    } catch (...) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        throw;
+    }
+}
+
+filehold::filehold(const std::string& name, int waitms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitms);
+    for (;;) {
+        fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            if (errno == ENOENT) return;
+            throw systemerror();
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            fd = -1;
+            errno = ENXIO;
+            throw systemerror();
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before us may have renamed a new table over the one we waited
+            // for: only a hold on what the name leads to now counts.
+            struct stat now {};
+            if (::stat(name.c_str(), &now) == 0 && samefile(st, now))
+                return;
+        } else if (errno != EWOULDBLOCK && errno != EINTR) {
+            // A file system without locks: save as before, one program at a time or not.
+            ::close(fd);
+            fd = -1;
+            return;
+        }
+        ::close(fd);
+        fd = -1;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            errno = EWOULDBLOCK;
+            throw systemerror();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+filehold::~filehold()
+{
+    if (fd >= 0) ::close(fd);
+}
+
+std::vector<unsigned char> filehold::read(std::size_t limit) const
+{
+    return readfrom(fd, limit);
 }
 
 void writeatomically(const std::string& linkname, const std::vector<unsigned char>& bytes)
@@ -129,9 +206,24 @@ void writeatomically(const std::string& linkname, const std::vector<unsigned cha
         errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
         throw systemerror();
     }
-    std::string temp = temporaryprefix(name) + "XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw systemerror();
+    // Held from its creation to its rename: another game's start-up removes only temporary
+    // files that nobody holds. One that was removed between its creation and our hold is
+    // made again.
+    std::string temp;
+    int fd = -1;
+    for (int tries = 0; fd < 0; ++tries) {
+        temp = temporaryprefix(name) + "XXXXXX";
+        fd = ::mkstemp(temp.data());
+        if (fd < 0) throw systemerror();
+        if (::flock(fd, LOCK_EX) != 0 || !stillnamed(fd, temp)) {
+            ::close(fd);
+            fd = -1;
+            if (tries == 10) {
+                errno = EBUSY;
+                throw systemerror();
+            }
+        }
+    }
     // The new file keeps the old one's permissions, or the usual ones rather than
     // mkstemp's owner-only ones.
     if (existed) {
@@ -144,13 +236,17 @@ void writeatomically(const std::string& linkname, const std::vector<unsigned cha
 
     const bool written = writeall(fd, bytes) && ::fsync(fd) == 0;
     const int saved = errno;
+    // A copy of the descriptor keeps the hold past the close, whose error still counts.
+    const int hold = ::dup(fd);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), name.c_str()) != 0) {
         const int why = !written ? saved : errno;
         ::unlink(temp.c_str());
+        if (hold >= 0) ::close(hold);
         errno = why;
         throw systemerror();
     }
+    if (hold >= 0) ::close(hold);
     // The rename itself reaches the disk only with its folder.
     const int dir = ::open(folderof(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -187,8 +283,15 @@ void removeleftovers(const std::string& name)
         if (!ours) continue;
         const std::string path = folder + "/" + file;
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        // A file we cannot hold is still being written by a running game: it stays.
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillnamed(fd, path))
             ::unlink(path.c_str());
+        ::close(fd);
     }
     ::closedir(dir);
 }
