@@ -42,8 +42,25 @@ struct form::impl {
     int x = 0, y = 0;
     tcolor colour = clBtnFace;
     font textfont;
-    double zoom = 1;  // game pixels to the widget's logical pixels
-    bool painted = false;  // the paint handler has run once
+
+    // The paint handler (form.cpp).
+    vcl::canvas::impl canvasstate;
+    vcl::canvas paintcanvas;
+    std::vector<control*> controls;  // creation order
+    bool painted = false;            // the paint handler has run once
+    QRegion invalid;                 // waiting for the paint handler
+    bool paintposted = false;        // one posted paint event at a time
+    bool painting = false;           // inside the paint handler: draws are clipped, flushed at the end
+    QRegion paintregion;
+    bool pressedhere = false;        // a press on the form's own surface, for onclick
+    QPainter* target = nullptr;      // where draws land while the handler paints straight into the window
+    void paintnow();
+    void drawgraphics(const QRegion& region);  // the graphic controls, after the paint handler
+    // The paint handler and the graphic controls for region: into the surface, or by
+    // onwindow (in game pixels, already clipped) for a form that keeps no pixels.
+    void painthandler(QPainter* onwindow, const QRegion& region);
+
+    // Kept pixels and the backdrop (formpixels.cpp).
     // The window's pixels stay in a surface of the form's own, in device pixels: a draw
     // lands there and is shown at once, and every paint event of the window copies from
     // it. Qt's buffer for the window is not kept between paints on every platform (on
@@ -53,44 +70,38 @@ struct form::impl {
     QImage surface;  // of the kept part only
     QSize kept;      // game pixels from the top left; empty: the whole form
     bitmap backdroptile;
-    bool insidemain = false;  // shown as a child of the main form's window
-    QPointer<QWidget> focusbefore;  // what had the keys before such a form took them
-    // The main form's controls under such a form: they repaint nothing while it covers them.
-    std::vector<QPointer<QWidget>> quieted;
-    QPainter* target = nullptr;  // where draws land while such a form paints
-
-    vcl::canvas::impl canvasstate;
-    vcl::canvas paintcanvas;
-
-    QRegion invalid;            // waiting for the paint handler
-    bool paintposted = false;   // one posted paint event at a time
-    bool painting = false;      // inside the paint handler: draws are clipped, flushed at the end
-    QRegion paintregion;
-
-    std::vector<control*> controls;  // creation order
-    int modalresult = 0;
-    QEventLoop* modalloop = nullptr;
-    bool pressedhere = false;  // a press on the form's own surface, for onclick
-
+    QRegion unshown;  // drawn, going out with the next frame (widget pixels)
     // A draw within area (game pixels): on screen before this returns, clipped to the
     // invalid region inside the paint handler and shown at its end.
     void draw(const QRect& area, std::function<void(QPainter&)> paint);
     void showsurface(const QRegion& widgetregion);  // on screen now, or with the next frame
-    QRegion unshown;  // drawn, going out with the next frame (widget pixels)
     void paintevent(QPainter& p, const QRegion& widgetregion);  // from the widget's paintEvent
     // The surface at the window's size and density, in the form's colour when new; one
     // replaced leaves everything invalid. False when the window has no size yet.
     bool ensuresurface();
     void forgetpixels();  // a new zoom or pixel ratio: everything is painted afresh
     QImage pixelsnow() const;  // what the form holds, without its windowed controls
-    void paintnow();
-    void drawgraphics(const QRegion& region);  // the graphic controls, after the paint handler
+    QRect keptarea() const;  // the part of the form with pixels of its own, in game pixels
+    QRect keptwidget() const;  // the same in the widget's logical pixels
+    // The backdrop over widgetregion, which lies outside the kept part.
+    void paintbackdrop(QPainter& p, const QRegion& widgetregion) const;
+
+    // Zoom (formzoom.cpp).
+    double zoom = 1;  // game pixels to the widget's logical pixels
+    void setzoom(double z);
     double density() const;  // device pixels per game pixel
     QSize devicesize() const;  // the widget in device pixels
-    // The paint handler and the graphic controls for region: into the surface, or by
-    // onwindow (in game pixels, already clipped) for a form that keeps no pixels.
-    void painthandler(QPainter* onwindow, const QRegion& region);
-    void setzoom(double z);
+    QRect area() const;  // the form in game pixels
+    QRect towidget(const QRect& game) const;
+    QRegion towidget(const QRegion& game) const;
+    QRect togame(const QRect& widgetrect) const;
+    QPoint togame(const QPointF& widgetpoint) const;
+
+    // Inside the main form's window (forminside.cpp).
+    bool insidemain = false;  // shown as a child of the main form's window
+    QPointer<QWidget> focusbefore;  // what had the keys before such a form took them
+    // The main form's controls under such a form: they repaint nothing while it covers them.
+    std::vector<QPointer<QWidget>> quieted;
     const QWidget* shownover() const;  // a form shown inside this one's window now, if any
     bool coveredwhole() const;  // such a form covers all of this one
     void showinsidemain(form& main);
@@ -98,16 +109,12 @@ struct form::impl {
     // places it (windows over the main form on Wayland).
     void showframedinside(form& main);
     QPointer<inside::windowframe> shownframe;  // holds the widget while so shown
+    // Hidden again: the main form's controls repaint, the frame goes, the keys go back.
+    void leaveinside(form* main, bool hadkeys);
 
-    QRect area() const;  // the form in game pixels
-    QRect keptarea() const;  // the part of it with pixels of its own, in game pixels
-    QRect keptwidget() const;  // the same in the widget's logical pixels
-    // The backdrop over widgetregion, which lies outside the kept part.
-    void paintbackdrop(QPainter& p, const QRegion& widgetregion) const;
-    QRect towidget(const QRect& game) const;
-    QRegion towidget(const QRegion& game) const;
-    QRect togame(const QRect& widgetrect) const;
-    QPoint togame(const QPointF& widgetpoint) const;
+    // Modal show (modal.cpp).
+    int modalresult = 0;
+    QEventLoop* modalloop = nullptr;
 };
 
 struct control::impl {
@@ -152,11 +159,12 @@ struct control::impl {
 // Makes an edit's box (windowed.cpp).
 void makeeditbox(edit& e);
 
-// The full-screen forms follow the zoom chosen now.
+// formzoom.cpp: the full-screen forms follow the zoom chosen now.
 void applyzoom();
 
-// Draws go out together, a frame per pass of the event loop, where every frame the window
-// system is given costs a buffer (Wayland); elsewhere each draw is shown at once.
+// framepacing.cpp: draws go out together, a frame per pass of the event loop, where every
+// frame the window system is given costs a buffer (Wayland); elsewhere each draw is shown
+// at once.
 bool drawscoalesced();
 void setdrawscoalesced(bool on);  // tests: as on Wayland
 // Where draws are coalesced, a window that has sent a frame sends the next only once the
@@ -164,21 +172,26 @@ void setdrawscoalesced(bool on);  // tests: as on Wayland
 void framesent(QWidget& w);
 bool waitingforframe(const QWidget& w);
 
-// After a window shown inside the main one: the keys to before, if it still shows, or to
-// the main form.
+// forminside.cpp: after a window shown inside the main one, the keys to before, if it
+// still shows, or to the main form.
 void givekeysback(QWidget* before);
 
-// A window shown over the main form's is its transient child: kept above it, out of the
-// task bar. (Not a child widget, which would take the main form's font and colours.)
+// transient.cpp: a window shown over the main form's is its transient child: kept above
+// it, out of the task bar. (Not a child widget, which would take the main form's font and
+// colours.)
 void transientformain(QWidget* window);
+// The same for a form's window, which also becomes a dialog for the window manager.
+void belongtomain(QWidget* window);
 
 // The main form's rectangle once covered by a window (screen coordinates) that has now
 // gone away: invalidate it there and give the main form the activation back (later, as a
 // window system would, when the window was shown inside the main one).
 void windowclosed(const QRect& globalframe, bool wasinside);
+// The activation the window system gives a window a moment after a window over it goes.
+void activatelater(form& f);
 
-// After a form has painted into its window, on screen or not: the work waiting for a first
-// frame goes once every shown form has one.
+// firstframe.cpp: after a form has painted into its window, on screen or not, the work
+// waiting for a first frame goes once every shown form has one.
 void framepainted();
 
 namespace app {
