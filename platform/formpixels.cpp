@@ -19,7 +19,17 @@ QRect form::impl::keptarea() const
     return kept.isEmpty() ? area() : area() & QRect(QPoint(0, 0), kept);
 }
 
-QRect form::impl::keptwidget() const { return towidget(keptarea()) & widget->rect(); }
+QRect form::impl::keptwidget() const
+{
+    // Draws into the surface are clipped at the scene's edge rounded to the nearest device
+    // pixel (813 x 1.8 = 1463.4 ends at 1463). The kept pixels end at a whole logical pixel
+    // no further out, and the backdrop begins there: no column of the surface's bare colour
+    // shows between the scene and the tiles beyond it.
+    const QRect game = keptarea();
+    const double ratio = widget->devicePixelRatioF();
+    const auto edge = [&](int length) { return int(std::floor(std::lround(length * zoom * ratio) / ratio)); };
+    return QRect(0, 0, edge(game.width()), edge(game.height())) & widget->rect();
+}
 
 void form::impl::paintbackdrop(QPainter& p, const QRegion& widgetregion) const
 {

@@ -12,6 +12,9 @@
 
 #include <QTest>
 
+#include <tuple>
+#include <utility>
+
 using namespace vcl;
 using namespace palixtest;
 
@@ -176,6 +179,57 @@ TEST(Form, BeyondItsSceneAFormShowsItsTileAndKeepsNoPixels)
             SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
             EXPECT_EQ(onscreen(f, int(p.x * zoom), int(p.y * zoom)), p.colour);
             EXPECT_EQ(insurface(f, p.x, p.y), p.colour);
+        }
+    }
+}
+
+// At a fractional zoom the scene's edge falls inside a device pixel (113 x 1.8 = 203.4):
+// the kept pixels and the tiles beyond must end and begin at the same pixel, or a column of
+// the form's colour shows between them. The window must equal one that keeps every pixel,
+// the tile repeated from its top left corner, both on screen and in its snapshot.
+TEST(Form, AtAFractionalZoomTheBackdropMeetsTheSceneWithoutASeam)
+{
+    bitmap tile(13, 13);
+    tile.fill(0, 0, 13, 13, white);
+    tile.fill(0, 0, 5, 5, red);
+    tile.fill(12, 0, 13, 13, blue);  // the tile's own last column: a shifted tile shows
+    const rect content{10, 10, 100, 60};
+    for (const double zoom : {1.28, 1.5, 1.8, 2.0, 2.5, 3.0}) {
+        SCOPED_TRACE(zoom);
+        // What the window shows and holds, in device pixels, kept within (w, h) only or whole.
+        const auto shown = [&](bool backdrop) {
+            form f;
+            f.setclientsize(int(160 * zoom), int(100 * zoom));
+            f.setplacement(placement::topleft);
+            if (backdrop) f.setbackdrop(113, 69);
+            f.onpaint = [&] {
+                for (int y = 0; y < 100; y += 13)
+                    for (int x = 0; x < 160; x += 13) f.canvas().draw(x, y, tile);
+                f.canvas().setbrush(green);
+                f.canvas().fillrect(content);
+            };
+            f.show();
+            f.d->setzoom(zoom);
+            settle();
+            if (backdrop) f.setbackdroptile(tile);
+            settle();
+            QWidget* w = f.widget();
+            const QImage screen = w->screen()->grabWindow(w->winId(), 0, 0, w->width(), w->height()).toImage();
+            return std::pair(screen.convertToFormat(QImage::Format_RGB32),
+                             f.snapshot().d->image.convertToFormat(QImage::Format_RGB32));
+        };
+        const auto [whole, wholesnapshot] = shown(false);
+        const auto [kept, keptsnapshot] = shown(true);
+        ASSERT_EQ(whole.pixel(0, 0), qRgb(255, 0, 0));  // the reference starts with the tile
+        ASSERT_EQ(kept.size(), whole.size());
+        for (const auto& [seen, wanted, what] : {std::tuple(kept, whole, "on screen"),
+                                                 std::tuple(keptsnapshot, wholesnapshot, "in the snapshot")}) {
+            int differ = 0, firstx = -1, firsty = -1;
+            for (int y = 0; y < wanted.height(); ++y)
+                for (int x = 0; x < wanted.width(); ++x)
+                    if (seen.pixel(x, y) != wanted.pixel(x, y) && differ++ == 0) firstx = x, firsty = y;
+            EXPECT_EQ(differ, 0) << what << ", the first at " << firstx << "," << firsty << " (the scene ends at "
+                                 << 113 * zoom << "," << 69 * zoom << ")";
         }
     }
 }

@@ -5,6 +5,8 @@
 #   scale2  1920 x 1080 at 200 %: zoomed out until the whole layout, status row included, is on screen
 #   fit     1920 x 1080 with --zoom=fit: the board fills the height; clicks land on the card shown there
 #   hidpi   3840 x 2160 at 200 %: texts, cards and the time bar drawn in device pixels
+#   seam    1920 x 1080 with --zoom=fit, and zoomed there again by Ctrl+Plus: the background
+#           beyond the scene meets the scene's own without a line between them
 set -u
 palix=$1 data=$2 probeprogram=$3 case=$4
 
@@ -19,7 +21,7 @@ export XDG_CONFIG_HOME="$work/config"
 args=()
 case $case in
 scale2|hidpi) export QT_SCALE_FACTOR=2 ;;
-fit) args=(--zoom=fit) ;;
+fit|seam) args=(--zoom=fit) ;;
 esac
 
 # The screen as the X server holds it, whatever platform the tests run under.
@@ -75,6 +77,30 @@ fit)
     probe save "$work/after.png" "$left" "$top" "$side" "$side"
     ! cmp -s "$work/before.png" "$work/after.png" || fail "the card did not turn"
     grep -qx 'zoom=fit' "$XDG_CONFIG_HOME/palix/palix.conf" || fail "the zoom is not remembered"
+    ;;
+seam)
+    # The background tile (130 game pixels, 234 device pixels at 1.8) repeats from the top
+    # left corner, so each column around the scene's right edge (813 x 1.8 = 1463.4) must
+    # match the column a tile further right, whole height.
+    tilematches() {
+        local x
+        for x in 1461 1462 1463 1464 1465; do
+            probe save "$work/edge.png" "$x" 0 1 1080
+            probe save "$work/beyond.png" $((x + 234)) 0 1 1080
+            cmp -s "$work/edge.png" "$work/beyond.png" ||
+                fail "$1: column $x is not the background tile ($(probe pixel "$x" 540) at mid-height, not $(probe pixel $((x + 234)) 540))"
+        done
+    }
+    tilematches "at start"
+    # Back to the desktop's scale, then Ctrl+Plus twice as a player would: fit again.
+    xdotool key ctrl+0
+    sleep 1
+    xdotool key ctrl+plus
+    sleep 1
+    xdotool key ctrl+plus
+    sleep 2
+    grep -qx 'zoom=fit' "$XDG_CONFIG_HOME/palix/palix.conf" || fail "Ctrl+Plus twice did not zoom to fit"
+    tilematches "after Ctrl+Plus twice"
     ;;
 hidpi)
     # Text and cards show detail inside 2 x 2 device-pixel blocks: not a doubled picture.
