@@ -32,12 +32,22 @@ protected:
     {
         QMessageBox::showEvent(e);
         if (inside::windowframe* frame = inside::frameof(this)) {
-            // Shown inside the main window: centred there, the keys on its default button
-            // as they would be in a window of its own.
+            // Shown inside the main window: centred there. A box in a window of its own
+            // makes its first button the default one as it shows (Qt does so for windows
+            // only): Return presses it, and the keys start on it. The same here.
             frame->place({}, true);
             frame->raise();
-            if (QPushButton* b = defaultButton()) b->setFocus(Qt::OtherFocusReason);
-            else setFocus(Qt::OtherFocusReason);
+            QPushButton* first = defaultButton();
+            for (QWidget* w = nextInFocusChain(); !first && w != this; w = w->nextInFocusChain()) {
+                auto* b = qobject_cast<QPushButton*>(w);
+                if (b && isAncestorOf(b) && b->autoDefault() && b->focusPolicy() != Qt::NoFocus) first = b;
+            }
+            if (first) {
+                setDefaultButton(first);
+                first->setFocus(Qt::OtherFocusReason);
+            } else {
+                setFocus(Qt::OtherFocusReason);
+            }
             return;
         }
         if (const QScreen* screen = QGuiApplication::primaryScreen())

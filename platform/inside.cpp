@@ -133,6 +133,20 @@ void windowframe::setmodal(bool on)
     if (on) frames.push_back(this);
 }
 
+bool windowframe::focusNextPrevChild(bool next)
+{
+    QWidget* from = QApplication::focusWidget();
+    if (!from || !isAncestorOf(from)) from = this;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 QWidget* modalcontent() { return modalframes().empty() ? nullptr : modalframes().back()->content(); }
 
 windowframe* frameof(const QWidget* w)

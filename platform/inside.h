@@ -36,6 +36,11 @@ public:
     // While modal, input to the main window outside this frame is dropped.
     void setmodal(bool on);
 
+protected:
+    // Tab and the arrows go round the controls in this frame, as in a window of its own,
+    // never on to the main window's.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     QLabel* bar;
     QWidget* inner;
