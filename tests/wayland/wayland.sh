@@ -11,7 +11,11 @@
 #   boxes     boxes over the full-screen window, in front and with the keyboard: Get ready
 #             answered by a click, "End this game?" by Escape (No) and by a click (Yes); the
 #             keys reach the game after each
-#   namebox   a game lost on Difficult, a name typed into the box, the table of scores
+#   boxkeys   every kind of box by keys alone: the info screen (Tab, arrows, Return; Escape
+#             leaves it open, Space closes it), the difficulty dialog (Tab round its buttons),
+#             Get ready (Tab, Return), "End this game?" (Tab or Left to No; Return for Yes)
+#   namebox   a game lost on Difficult, a name typed into the box (Escape leaves it open, Tab
+#             goes round it and its button), the table of scores
 #   info      Help, About and Scores open in front and close again
 #   hidpi     output scale 2: the board drawn in device pixels
 set -u
@@ -329,6 +333,54 @@ boxes)
     [ "$differ" -eq 0 ] || fail "the first menu button is not Start again ($differ pixels differ)"
     ends
     ;;
+boxkeys)
+    screen
+    cp "$work/screen.ppm" "$work/idle.ppm"
+    press F1
+    infobox Help
+    press Tab Right Down Return
+    infogone Help
+    press F1
+    infobox Help
+    press Escape
+    sleep 0.5
+    infobox Help  # still open
+    press space
+    infogone Help
+    press F2
+    box 'Chose difficulty'
+    press Tab Tab Tab Return  # round the three buttons, back to Easy
+    boxgone 'Chose difficulty'
+    box 'Palix 3 for Windows'
+    press Tab Return
+    boxgone 'Palix 3 for Windows'
+    sleep 3
+    press Right
+    sleep 0.3
+    expectcard 2 lit
+    # No, by Tab and by Left: the game goes on, the cursor moves on.
+    card=2
+    for keys in "Tab Return" "Left space"; do
+        press Escape
+        box Confirm
+        press $keys
+        boxgone Confirm
+        press Right
+        sleep 0.3
+        card=$((card + 1))
+        expectcard $card lit
+    done
+    # Yes, the default button, by Return: the game ends and End reads Start again.
+    press Escape
+    box Confirm
+    press Return
+    boxgone Confirm
+    sleep 0.5
+    screen
+    differ=$(pixels differ "$work/screen.ppm" 696 32 "$work/idle.ppm" 696 32 105 41)
+    [ "$differ" -eq 0 ] || fail "Return did not answer Yes: the first menu button is not Start again ($differ pixels differ)"
+    ends
+    ;;
 namebox)
     pointer moveclick 748 52
     box 'Chose difficulty'
@@ -345,7 +397,8 @@ namebox)
     done
     expectsize 399 177
     typetext 'Zoe Q'
-    press Return
+    press Escape Tab Tab Return  # open still, and the keys back in the box
+
     boxgone 'High Scores'
     infobox 'High Scores'  # the table
     press Return
