@@ -69,8 +69,9 @@ void wait(gamewindow& w, int ms)
     // The screen reader is answered meanwhile: what the preview shows can be asked.
     while (!w.closing() && static_cast<std::int32_t>(w.tickcount() - t0) < ms)
         w.answerscreenreader();
-    // Keys typed meanwhile were typed at what the wait showed, not at what comes next.
-    w.dropearlierkeys();
+    // Nothing pressed meanwhile was handled: it acts now, in order, on what follows. Only a
+    // key held down all along is not taken as pressed again and again.
+    w.forgetheldkeys();
 }
 
 void preview(gamewindow& w)

@@ -57,7 +57,7 @@ struct gamewindow {
     virtual bool closing() = 0;        // the program is ending (closed while a box was open)
     virtual void processevents() = 0;  // handle what is pending, then return
     virtual void present() = 0;        // what was drawn is on the screen when this returns
-    virtual void dropearlierkeys() = 0;  // keys pressed until now act on nothing
+    virtual void forgetheldkeys() = 0;  // keys held down now act no more until pressed again
     virtual void answerscreenreader() = 0;  // during a busy wait: the screen reader, nothing else
 
     virtual std::uint32_t tickcount() = 0;  // milliseconds, wrapping

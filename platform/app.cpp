@@ -54,8 +54,12 @@ std::mt19937& generator()
     return g;
 }
 
+// Set by a signal until the loop has handled it: a busy wait ends early for it.
+volatile std::sig_atomic_t signalpending = 0;
+
 void onsignal(int)
 {
+    signalpending = 1;
     const char byte = 1;
     [[maybe_unused]] const auto n = ::write(state().signalpipe[1], &byte, 1);
 }
@@ -111,7 +115,7 @@ void terminate()
 
 bool ending() { return state().ending; }
 
-bool closing() { return state().ending || state().quitting; }
+bool closing() { return state().ending || state().quitting || signalpending != 0; }
 
 void endloop()
 {
@@ -156,6 +160,7 @@ void closeonsignals()
         appstate& st = state();
         if (st.mainform) guarded(closemainform);
         else st.quitting = true;  // not yet made: the loop will not start
+        signalpending = 0;
         // At start-up, before the event loop runs, a box may be open: the program is
         // ending, so its nested loops end too.
         if (!st.running && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);

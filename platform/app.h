@@ -19,7 +19,7 @@ std::string title();
 int run();               // the event loop, until the main form closes or terminate
 void processmessages();  // handle what is pending, then return
 void terminate();        // end the event loop without the main form's close handler
-bool closing();          // the main form has closed, or terminate was asked for
+bool closing();          // the main form has closed, terminate was asked for, or a signal came
 // What the forms have drawn is on the screen when this returns. Draws are shown at once
 // where the window system takes every frame as it comes (X11); on Wayland those made
 // within one pass of the event loop go out together, and a busy wait presents them first.

@@ -45,6 +45,10 @@ protected:
             return stale.erase(key) != 0 || dropping;
         }
         case QEvent::Shortcut: return dropping;
+        // The window they were aimed at takes no input once the box shows.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: return dropping;
         default: return false;
         }
     }
@@ -62,12 +66,18 @@ void install()
     QCoreApplication::instance()->installEventFilter(installed);
 }
 
-void newscreen()
+void forgetheld()
 {
     if (!installed) return;
     installed->stale.insert(installed->down.begin(), installed->down.end());
     installed->down.clear();
-    // What the window system has already delivered is handled now, its keys dropped; no
+}
+
+void newscreen()
+{
+    if (!installed) return;
+    forgetheld();
+    // What the window system has already delivered is handled now, its presses dropped; no
     // timer runs meanwhile, so the game's clock and animations keep their pace.
     installed->dropping = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);

@@ -1,16 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keys act only on what the player could have seen when pressing them. A key typed while a
-// box was opening, or while the game waited (the preview), must not answer that box or turn
-// a card after it; a key held down acts once. The mouse is left as it always was.
+// Keys act only on what the player could have seen when pressing them. A key typed or a
+// button pressed while a box was opening must not answer that box, nor act behind it on the
+// window it shuts; a key held down acts once. Presses made while the game waits (the
+// preview, the look at a mismatch) are the player's own: they act after the wait, in order.
 #pragma once
 
 namespace vcl::keyguard {
 
 void install();  // once, when the application starts
 
-// Something new is on the screen (a box, the board after a wait): the keys already pressed
-// are dropped, and those still held act on nothing more until released.
+// A box or dialog opens: the keys and button presses already on their way are dropped (the
+// pointer's moves still arrive), and the keys still held act on nothing more until released.
 void newscreen();
+
+// A busy wait has ended: the keys held down since before it repeat no more until pressed
+// again. Nothing is delivered here: what was pressed during the wait comes afterwards.
+void forgetheld();
 
 }  // namespace vcl::keyguard

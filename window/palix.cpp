@@ -425,7 +425,7 @@ void TForm1::addscore()
 void TForm1::closewindow() { self.close(); }
 bool TForm1::closing() { return vcl::app::closing(); }
 void TForm1::present() { vcl::app::present(); }
-void TForm1::dropearlierkeys() { vcl::keyguard::newscreen(); }
+void TForm1::forgetheldkeys() { vcl::keyguard::forgetheld(); }
 void TForm1::answerscreenreader()
 {
     // Before play the game waits only while the board shows its faces.

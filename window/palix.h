@@ -59,7 +59,7 @@ struct TForm1 final : gamewindow {
     void closewindow() override;
     bool closing() override;
     void present() override;
-    void dropearlierkeys() override;
+    void forgetheldkeys() override;
     void answerscreenreader() override;
     void processevents() override;
     std::uint32_t tickcount() override;

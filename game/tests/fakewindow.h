@@ -139,8 +139,7 @@ struct fakewindow : gamewindow {
     bool closing() override { return closed; }
     std::vector<std::size_t> presented;  // the log's length at each present()
     void present() override { presented.push_back(log.size()); }
-    std::vector<std::size_t> keysdropped;  // the log's length at each dropearlierkeys()
-    void dropearlierkeys() override { keysdropped.push_back(log.size()); }
+    void forgetheldkeys() override {}
     void answerscreenreader() override {}
     void processevents() override
     {

@@ -163,7 +163,7 @@ struct countingwindow : gamewindow {
     void closewindow() override { f.closewindow(); }
     bool closing() override { return f.closing(); }
     void present() override { f.present(); }
-    void dropearlierkeys() override {}
+    void forgetheldkeys() override {}
     void answerscreenreader() override {}
     void processevents() override { f.processevents(); }
     std::uint32_t tickcount() override { return f.tickcount(); }
