@@ -123,8 +123,8 @@ bool samefile(const struct stat& a, const struct stat& b)
 // True when fd is what path names now (path itself, not through a link).
 bool stillnamed(int fd, const std::string& path)
 {
-    struct stat open {}, named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && samefile(open, named);
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && samefile(opened, named);
 }
 
 }  // namespace
