@@ -18,14 +18,14 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL (${case:-}): $*"; exit 1; }
 
-# startdisplay WIDTHxHEIGHT: Xvfb at that size with openbox on it, as $DISPLAY.
+# startdisplay WIDTHxHEIGHT [WM]: Xvfb at that size with openbox (or WM) on it, as $DISPLAY.
 startdisplay() {
     exec 3<> "$work/displayfd"
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
     export DISPLAY=":$(head -n1 "$work/displayfd")"
-    openbox >"$work/openbox.log" 2>&1 &
+    ${2:-openbox} >"$work/wm.log" 2>&1 &
     wm=$!
     sleep 0.5
 }
