@@ -10,6 +10,8 @@
 #include "platform/keyguard.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QStyle>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QApplication>
@@ -20,6 +22,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace vcl {
 
@@ -55,9 +61,38 @@ protected:
     }
 };
 
+// The box at the game's zoom: its text, buttons, icon and margins scaled as the board is.
+void zoombox(QMessageBox& box, double z)
+{
+    if (z == 1) return;
+    std::vector<std::pair<QAbstractButton*, QSize>> buttons;
+    for (QAbstractButton* b : box.buttons()) buttons.emplace_back(b, b->sizeHint());
+    box.setFont(inside::zoomed(QApplication::font(), z));
+    for (auto& [b, size] : buttons) b->setMinimumSize(size * z);
+    // The icon drawn afresh at its larger size, the box keeping its kind (read out by
+    // screen readers).
+    const QStyle::StandardPixmap standard = box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion
+                                          : box.icon() == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical
+                                                                                : QStyle::SP_CustomBase;
+    auto* iconlabel = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (iconlabel && standard != QStyle::SP_CustomBase) {
+        const int side = int(std::lround(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * z));
+        const QIcon drawn = box.style()->standardIcon(standard, nullptr, &box);
+        iconlabel->setPixmap(drawn.pixmap(QSize(side, side), box.devicePixelRatioF()));
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = grid->contentsMargins();
+        grid->setContentsMargins(QMargins(m.left() * z, m.top() * z, m.right() * z, m.bottom() * z));
+        grid->setHorizontalSpacing(int(std::lround(std::max(0, grid->horizontalSpacing()) * z)));
+        grid->setVerticalSpacing(int(std::lround(std::max(0, grid->verticalSpacing()) * z)));
+    }
+}
+
 int runbox(const std::string& caption, const std::string& text, QMessageBox::Icon icon,
            QMessageBox::StandardButtons buttons)
 {
+    form* main = app::mainform();
+    const double z = main ? main->d->zoom : 1;
     centredbox box;
     box.setWindowTitle(qtext(caption));
     box.setTextFormat(Qt::PlainText);
@@ -67,13 +102,13 @@ int runbox(const std::string& caption, const std::string& text, QMessageBox::Ico
     // Plain buttons, as the game's boxes always had.
     for (QAbstractButton* b : box.buttons())
         b->setIcon(QIcon());
+    zoombox(box, z);
     // Wide enough for its caption: a window manager would otherwise cut the title short.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int titlewidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + 140;
+        const int titlewidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + int(std::lround(140 * z));
         grid->addItem(new QSpacerItem(titlewidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
-    form* main = app::mainform();
     if (!inside::wanted() || !main || !main->visible()) {
         transientformain(&box);
         keyguard::newscreen();
@@ -84,6 +119,7 @@ int runbox(const std::string& caption, const std::string& text, QMessageBox::Ico
     keyguard::newscreen();
     QPointer<QWidget> focusbefore = QApplication::focusWidget();
     auto* frame = new inside::windowframe(main->widget(), &box, box.windowTitle());
+    frame->setzoom(z);
     frame->setmodal(true);
     frame->show();
     const int result = box.exec();

@@ -78,7 +78,7 @@ void form::setposition(int x, int y)
 {
     d->x = x;
     d->y = y;
-    if (d->where == placement::designed) d->widget->move(x, y);
+    if (d->where == placement::designed) d->widget->move(QPoint(x, y) * d->zoom);
 }
 
 void form::setplacement(placement p) { d->where = p; }
@@ -112,6 +112,8 @@ int form::clientheight() const { return d->area().height(); }
 void form::show()
 {
     const bool wasvisible = d->widget->isVisible();
+    // Placed as at zoom 1, scaled.
+    if (form* main = app::mainform(); main && main != this && !d->insidemain) d->followzoom(main->d->zoom);
     if (form* main = app::mainform(); main && main != this && main->visible() && (d->insidemain || inside::wanted())) {
         if (d->insidemain) d->showinsidemain(*main);
         else d->showframedinside(*main);
@@ -132,7 +134,7 @@ void form::show()
         d->widget->move((sw - d->widget->width()) / 2, (sh - d->widget->height()) / 2);
         break;
     case placement::topleft: d->widget->move(0, 0); break;
-    case placement::designed: d->widget->move(d->x, d->y); break;
+    case placement::designed: d->widget->move(QPoint(d->x, d->y) * d->zoom); break;
     }
     // Only the main form stands in the task bar and the switcher: a form shown over it
     // belongs to it, as a dialog does (X11 window managers only take a dialog's word for

@@ -89,6 +89,9 @@ struct form::impl {
     // Zoom (formzoom.cpp).
     double zoom = 1;  // game pixels to the widget's logical pixels
     void setzoom(double z);
+    // A form over the main form (a dialog, the info screen) at the main form's zoom: its
+    // client area, fonts and controls scaled with it.
+    void followzoom(double z);
     double density() const;  // device pixels per game pixel
     QSize devicesize() const;  // the widget in device pixels
     QRect area() const;  // the form in game pixels

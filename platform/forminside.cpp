@@ -58,7 +58,8 @@ void form::impl::showframedinside(form& main)
         const bool titled = border != frame::none;
         shownframe = new inside::windowframe(main.d->widget, widget, titled ? widget->windowTitle() : QString(), titled);
     }
-    shownframe->place(where == placement::designed ? QPoint(x, y) : QPoint(0, 0), where == placement::screencentre);
+    shownframe->setzoom(zoom);
+    shownframe->place(where == placement::designed ? QPoint(x, y) * zoom : QPoint(0, 0), where == placement::screencentre);
     focusbefore = QApplication::focusWidget();
     widget->show();
     shownframe->show();

@@ -61,6 +61,16 @@ void form::impl::setzoom(double z)
     forgetpixels();
 }
 
+void form::impl::followzoom(double z)
+{
+    if (z == zoom) return;
+    const QSize client = area().size();
+    setzoom(z);
+    const QSize shown(int(std::lround(client.width() * z)), int(std::lround(client.height() * z)));
+    if (border != frame::none) widget->setFixedSize(shown);
+    else widget->resize(shown);
+}
+
 void applyzoom()
 {
     const double z = zoom::currentfactor();

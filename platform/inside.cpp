@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vcl::inside {
@@ -89,15 +90,9 @@ windowframe::windowframe(QWidget* main, QWidget* content, const QString& title, 
     bar->setPalette(titlecolours);
     bar->setAutoFillBackground(true);
     bar->setTextFormat(Qt::PlainText);
-    bar->setContentsMargins(6, 3, 6, 3);
-    QFont bold = bar->font();
-    bold.setBold(true);
-    bar->setFont(bold);
     bar->setVisible(titled);
-    if (titled) {
-        setFrameStyle(QFrame::Box | QFrame::Plain);
-        setLineWidth(1);
-    }
+    if (titled) setFrameStyle(QFrame::Box | QFrame::Plain);
+    setzoom(1);
     settitle(title);
     content->setParent(this, Qt::Widget);
     guard();
@@ -109,6 +104,14 @@ void windowframe::settitle(const QString& title)
 {
     bar->setText(title);
     setAccessibleName(title);
+}
+
+void windowframe::setzoom(double z)
+{
+    const auto scaled = [z](int n) { return int(std::lround(n * z)); };
+    bar->setContentsMargins(scaled(6), scaled(3), scaled(6), scaled(3));
+    bar->setFont(zoomed(QApplication::font(), z, true));
+    setLineWidth(std::max(1, scaled(1)));
 }
 
 void windowframe::place(QPoint at, bool centred)
@@ -148,6 +151,14 @@ bool windowframe::focusNextPrevChild(bool next)
 }
 
 QWidget* modalcontent() { return modalframes().empty() ? nullptr : modalframes().back()->content(); }
+
+QFont zoomed(QFont f, double z, bool bold)
+{
+    if (f.pixelSize() > 0) f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * z))));
+    else f.setPointSizeF(f.pointSizeF() * z);
+    if (bold) f.setBold(true);
+    return f;
+}
 
 windowframe* frameof(const QWidget* w)
 {

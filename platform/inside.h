@@ -10,6 +10,7 @@
 // to input while one shows. Elsewhere they stay windows of their own.
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QPoint>
 #include <QString>
@@ -33,6 +34,8 @@ public:
     // At (x, y) of the main window, or centred on it when centred.
     void place(QPoint at, bool centred);
     void settitle(const QString& title);
+    // The title bar and the border at the game's zoom, as the content is drawn.
+    void setzoom(double z);
     // While modal, input to the main window outside this frame is dropped.
     void setmodal(bool on);
 
@@ -46,6 +49,9 @@ private:
     QWidget* inner;
     bool modal = false;
 };
+
+// The desktop's font at the game's zoom, bold if asked.
+QFont zoomed(QFont f, double z, bool bold = false);
 
 // The frame that holds w, if w is shown inside the main window in one.
 windowframe* frameof(const QWidget* w);

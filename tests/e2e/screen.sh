@@ -7,12 +7,15 @@
 #   hidpi   3840 x 2160 at 200 %: texts, cards and the time bar drawn in device pixels
 #   seam    1920 x 1080 with --zoom=fit, and zoomed there again by Ctrl+Plus: the background
 #           beyond the scene meets the scene's own without a line between them
+#   boxes2, boxesfit  3840 x 2160 with --zoom=2, 1920 x 1080 with --zoom=fit: the difficulty
+#           dialog, Get ready and the info screen at the board's zoom, placed as at zoom 1
 set -u
 palix=$1 data=$2 probeprogram=$3 case=$4
 
 source "$(dirname "$0")/display.sh"
 size=1920x1080
 [ "$case" = hidpi ] && size=3840x2160
+[ "$case" = boxes2 ] && size=3840x2160
 startdisplay "$size"
 
 cp "$data"/*.jpg "$data"/*.bmp "$work"/
@@ -21,7 +24,8 @@ export XDG_CONFIG_HOME="$work/config"
 args=()
 case $case in
 scale2|hidpi) export QT_SCALE_FACTOR=2 ;;
-fit|seam) args=(--zoom=fit) ;;
+fit|seam|boxesfit) args=(--zoom=fit) ;;
+boxes2) args=(--zoom=2) ;;
 esac
 
 # The screen as the X server holds it, whatever platform the tests run under.
@@ -30,6 +34,7 @@ probe() { QT_QPA_PLATFORM=xcb "$probeprogram" "$@"; }
 # ratio: game pixels to device pixels; at X Y in game pixels, as device pixels.
 ratio=1.8
 [ "$case" = hidpi ] && ratio=2
+[ "$case" = boxes2 ] && ratio=2
 at() { awk -v r="$ratio" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", x * r + 0.5, y * r + 0.5 }'; }
 pixel() { probe pixel $(at "$1" "$2"); }
 expectpixel() {
@@ -101,6 +106,38 @@ seam)
     sleep 2
     grep -qx 'zoom=fit' "$XDG_CONFIG_HOME/palix/palix.conf" || fail "Ctrl+Plus twice did not zoom to fit"
     tilematches "after Ctrl+Plus twice"
+    ;;
+boxes2|boxesfit)
+    # geometry WINDOW: "X Y W H" of its client area on the screen.
+    geometry() {
+        xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                                 /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+    }
+    scaled() { awk -v r="$ratio" -v n="$1" 'BEGIN { printf "%d", n * r + 0.5 }'; }
+    read -r sw sh <<<"${size/x/ }"
+    # The difficulty dialog: its client area scaled, centred on the screen.
+    xdotool mousemove --sync $(at 748 52) click 1
+    box=$(waitwindow 'Chose difficulty') || fail "no difficulty dialog"
+    sleep 0.5
+    read -r x y w h <<<"$(geometry "$box")"
+    [ "$w $h" = "$(scaled 318) $(scaled 188)" ] || fail "the difficulty dialog is $w x $h, not $(scaled 318) x $(scaled 188)"
+    [ $(((sw - w) / 2 - x)) -le 2 ] && [ $((x - (sw - w) / 2)) -le 2 ] || fail "the difficulty dialog is not centred: at $x, $w wide"
+    press "$box" Return
+    # Get ready: about 279 pixels wide at zoom 1 (its text's width varies a little with the fonts).
+    box=$(waitwindow 'Palix 3 for Windows') || fail "no 'Get ready' box"
+    sleep 0.5
+    read -r x y w h <<<"$(geometry "$box")"
+    [ "$w" -ge "$(scaled 250)" ] && [ "$w" -le "$(scaled 310)" ] || fail "the 'Get ready' box is $w wide, not about $(scaled 279)"
+    [ $(((sw - w) / 2 - x)) -le 2 ] && [ $((x - (sw - w) / 2)) -le 2 ] || fail "the 'Get ready' box is not centred: at $x, $w wide"
+    press "$box" Return
+    sleep 3
+    # The info screen covers the board and the time bar, as at zoom 1 (792 x 523 at the top left).
+    xdotool key F1
+    box=$(waitwindow 'Help') || fail "no Help screen"
+    sleep 0.5
+    read -r x y w h <<<"$(geometry "$box")"
+    [ "$x $y $w $h" = "0 0 $(scaled 792) $(scaled 523)" ] ||
+        fail "the Help screen is at $x,$y, $w x $h, not at 0,0, $(scaled 792) x $(scaled 523)"
     ;;
 hidpi)
     # Text and cards show detail inside 2 x 2 device-pixel blocks: not a doubled picture.
