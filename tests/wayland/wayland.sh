@@ -17,6 +17,7 @@
 #   namebox   a game lost on Difficult, a name typed into the box (Escape leaves it open, Tab
 #             goes round it and its button), the table of scores
 #   info      Help, About and Scores open in front and close again
+#   preview   a card clicked 0.9 s into the preview is turned once the board is covered
 #   hidpi     output scale 2: the board drawn in device pixels
 set -u
 palix=$1 data=$2 vpointer=$3 case=$4
@@ -286,6 +287,20 @@ mouse)
     pointer click
     sleep 0.3
     expectcard 14 face
+    ;;
+preview)
+    # The click waits for the end of the preview and then acts as any click would.
+    pointer moveclick 748 52
+    chose
+    box 'Palix 3 for Windows'
+    press Return
+    sleep 0.9
+    read -r x y <<<"$(cell 7)"
+    pointer moveclick $((x + 65)) $((y + 65))
+    pointer move 650 540
+    sleep 2
+    expectcard 7 face
+    expectcard 8 back
     ;;
 keyboard)
     expectbutton Start "$blue"
