@@ -18,6 +18,7 @@
 #             goes round it and its button), the table of scores
 #   info      Help, About and Scores open in front and close again
 #   preview   a card clicked 0.9 s into the preview is turned once the board is covered
+#   zoom      the game at --zoom=2: the difficulty dialog and Get ready drawn at twice their size
 #   hidpi     output scale 2: the board drawn in device pixels
 set -u
 palix=$1 data=$2 vpointer=$3 case=$4
@@ -44,6 +45,8 @@ source "$here/sway.sh"
 scale=1
 size=1024x768
 [ "$case" = hidpi ] && scale=2 size=2048x1536
+args=()
+[ "$case" = zoom ] && size=2048x1536 args=(--zoom=2)
 startsway "$size" "$scale"
 # Sway draws the pointer into its screenshots: it starts clear of every place looked at.
 pointer move 650 540
@@ -53,7 +56,7 @@ if [ "$case" = namebox ]; then
     # every field closed by 0x01): any score at all earns the first place.
     for _ in $(seq 10); do printf 'h\00148\001'; done >"$game/scores"
 fi
-startgame "$palix" "$data"
+startgame "$palix" "$data" "${args[@]}"
 waitview Palix32 || fail "no main window"
 front Palix32
 appid Palix32
@@ -287,6 +290,19 @@ mouse)
     pointer click
     sleep 0.3
     expectcard 14 face
+    ;;
+zoom)
+    # Placed and sized as at zoom 1, doubled: the dialog's 318 x 188, Get ready's 279 wide.
+    pointer moveclick 1496 104
+    box 'Chose difficulty'
+    expectsize 636 376
+    read -r x y w h <<<"$boxrect"
+    [ $((2 * x + w)) -eq 2048 ] || fail "the dialog at $x is not centred"
+    press Return
+    boxgone 'Chose difficulty'
+    box 'Palix 3 for Windows'
+    read -r x y w h <<<"$boxrect"
+    [ "$w" -ge 540 ] || fail "Get ready is $w wide, not twice its 279"
     ;;
 preview)
     # The click waits for the end of the preview and then acts as any click would.
