@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scale the player may ask Qt for with QT_SCALE_FACTOR, kept to one the game can be
-// drawn at.
+// The scale the player may ask Qt for with QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS, kept
+// to one the game can be drawn at.
 #pragma once
 
 namespace vcl::scale {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Palix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# QT_SCALE_FACTOR under Xvfb with openbox: a value the game cannot be drawn at (not a number,
+# QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS under Xvfb with openbox: a value the game cannot
+# be drawn at (not a number,
 # not finite, below 1 or above 8) is passed over with a word on stderr, and the game shows
 # the very splash it shows without the variable; a large value it can be drawn at still
 # applies. scale.sh PALIX32 DATADIR
@@ -50,6 +51,17 @@ for value in 0 -1 1e9 nan inf -inf abc 0.5 100; do
     [ "$seen" = "$normal" ] || fail "QT_SCALE_FACTOR=$value: not the splash of the normal scale"
     grep -qF "QT_SCALE_FACTOR=$value ignored" "$work/palix.log" ||
         fail "QT_SCALE_FACTOR=$value: passed over without a word: $(cat "$work/palix.log")"
+    stop "$value"
+done
+
+# Each screen's factor, alone or by the screen's name, the same way.
+for value in 1e9 inf 1e-9 'screen=1e9;' '2;abc'; do
+    QT_AUTO_SCREEN_SCALE_FACTOR=1 QT_SCREEN_SCALE_FACTORS=$value startgame "$palix"
+    waitwindow Palix32 >/dev/null || fail "QT_SCREEN_SCALE_FACTORS=$value: no window in 10 seconds"
+    seen=$(splash)
+    [ "$seen" = "$normal" ] || fail "QT_SCREEN_SCALE_FACTORS=$value: not the splash of the normal scale"
+    grep -qF "QT_SCREEN_SCALE_FACTORS=$value ignored" "$work/palix.log" ||
+        fail "QT_SCREEN_SCALE_FACTORS=$value: passed over without a word: $(cat "$work/palix.log")"
     stop "$value"
 done
 
