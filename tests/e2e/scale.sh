@@ -18,10 +18,11 @@ unset QT_SCALE_FACTOR
 screen() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 bare=$(screen)
 
-# start VALUE: the game with QT_SCALE_FACTOR=VALUE ("none": without it), up to its window.
+# start [VARIABLE=VALUE]: the game with that setting, up to its window.
 start() {
-    if [ "$1" = none ]; then startgame "$palix"; else QT_SCALE_FACTOR=$1 startgame "$palix"; fi
-    waitwindow Palix32 >/dev/null || fail "QT_SCALE_FACTOR=$1: no window in 10 seconds"
+    [ $# -eq 0 ] || local -x "$1"
+    startgame "$palix"
+    waitwindow Palix32 >/dev/null || fail "${1:-the bare game}: no window in 10 seconds"
 }
 # The splash stands still for three seconds: the first screen that is not the bare one and
 # stays the same for a tenth of a second, or nothing after five seconds.
@@ -37,41 +38,34 @@ splash() {
 stop() {
     kill -TERM "$pid"
     waitexit 10; local rc=$?
-    [ $rc -eq 0 ] || fail "QT_SCALE_FACTOR=$1: exit code $rc"
+    [ $rc -eq 0 ] || fail "${1:-the bare game}: exit code $rc"
+}
+# passedover VARIABLE=VALUE: the game shows the splash of the normal scale and says why.
+passedover() {
+    start "$1"
+    [ "$(splash)" = "$normal" ] || fail "$1: not the splash of the normal scale"
+    grep -qF "$1 ignored" "$work/palix.log" || fail "$1: passed over without a word: $(cat "$work/palix.log")"
+    stop "$1"
 }
 
-start none
+start
 normal=$(splash)
 [ -n "$normal" ] || fail "no splash without QT_SCALE_FACTOR"
-stop none
+stop
 
-for value in 0 -1 1e9 nan inf -inf abc 0.5 100; do
-    start "$value"
-    seen=$(splash)
-    [ "$seen" = "$normal" ] || fail "QT_SCALE_FACTOR=$value: not the splash of the normal scale"
-    grep -qF "QT_SCALE_FACTOR=$value ignored" "$work/palix.log" ||
-        fail "QT_SCALE_FACTOR=$value: passed over without a word: $(cat "$work/palix.log")"
-    stop "$value"
-done
-
+for value in 0 -1 1e9 nan inf -inf abc 0.5 100; do passedover "QT_SCALE_FACTOR=$value"; done
 # Each screen's factor, alone or by the screen's name, the same way.
-for value in 1e9 inf 1e-9 'screen=1e9;' '2;abc'; do
-    QT_AUTO_SCREEN_SCALE_FACTOR=1 QT_SCREEN_SCALE_FACTORS=$value startgame "$palix"
-    waitwindow Palix32 >/dev/null || fail "QT_SCREEN_SCALE_FACTORS=$value: no window in 10 seconds"
-    seen=$(splash)
-    [ "$seen" = "$normal" ] || fail "QT_SCREEN_SCALE_FACTORS=$value: not the splash of the normal scale"
-    grep -qF "QT_SCREEN_SCALE_FACTORS=$value ignored" "$work/palix.log" ||
-        fail "QT_SCREEN_SCALE_FACTORS=$value: passed over without a word: $(cat "$work/palix.log")"
-    stop "$value"
-done
+export QT_AUTO_SCREEN_SCALE_FACTOR=1
+for value in 1e9 inf 1e-9 'screen=1e9;' '2;abc'; do passedover "QT_SCREEN_SCALE_FACTORS=$value"; done
+unset QT_AUTO_SCREEN_SCALE_FACTOR
 
 # Large factors are honoured, up to the bound: the game zooms out to fit them.
 for value in 3 8; do
-    start "$value"
+    start "QT_SCALE_FACTOR=$value"
     seen=$(splash)
     [ -n "$seen" ] || fail "QT_SCALE_FACTOR=$value: no splash"
     [ "$seen" != "$normal" ] || fail "QT_SCALE_FACTOR=$value: drawn at the normal scale"
     ! grep -q "ignored" "$work/palix.log" || fail "QT_SCALE_FACTOR=$value: $(cat "$work/palix.log")"
-    stop "$value"
+    stop "QT_SCALE_FACTOR=$value"
 done
 echo "ok ($case)"

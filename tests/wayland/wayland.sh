@@ -234,6 +234,16 @@ expectsize() {
     read -r x y w h <<<"$boxrect"
     [ "$w $h" = "$1 $2" ] || fail "a box of $w x $h, not $1 x $2"
 }
+# startagain: the game has ended (the first menu button reads Start as on the idle screen
+# kept in idle.ppm), and Escape ends the program.
+startagain() {
+    sleep 0.5
+    screen
+    local differ
+    differ=$(pixels differ "$work/screen.ppm" 696 32 "$work/idle.ppm" 696 32 105 41)
+    [ "$differ" -eq 0 ] || fail "the game goes on: the first menu button is not Start again ($differ pixels differ)"
+    ends
+}
 # ends: Escape while idle ends the program, with status 0.
 ends() {
     press Escape
@@ -358,11 +368,7 @@ boxes)
     box Confirm
     boxbutton 1  # Yes
     boxgone Confirm
-    sleep 0.5
-    screen
-    differ=$(pixels differ "$work/screen.ppm" 696 32 "$work/idle.ppm" 696 32 105 41)
-    [ "$differ" -eq 0 ] || fail "the first menu button is not Start again ($differ pixels differ)"
-    ends
+    startagain
     ;;
 boxkeys)
     screen
@@ -406,11 +412,7 @@ boxkeys)
     box Confirm
     press Return
     boxgone Confirm
-    sleep 0.5
-    screen
-    differ=$(pixels differ "$work/screen.ppm" 696 32 "$work/idle.ppm" 696 32 105 41)
-    [ "$differ" -eq 0 ] || fail "Return did not answer Yes: the first menu button is not Start again ($differ pixels differ)"
-    ends
+    startagain
     ;;
 namebox)
     pointer moveclick 748 52
