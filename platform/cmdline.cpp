@@ -138,6 +138,15 @@ void check(int argc, char** argv)
         language::applytoqt();
         usageerror(mistake(p, withoutqtoptions(arguments)));
     }
+    if (p.isSet("help") || p.isSet("version")) {
+        // Answered before any display platform starts: nothing but the answer is printed
+        // (Qt's platforms would warn about and make a runtime folder, say).
+        QCoreApplication core(argc, argv);
+        language::applytoqt();
+        if (p.isSet("help")) p.showHelp(0);
+        p.showVersion();
+    }
+    // Qt's own options are listed by the full application only.
     if (printing(p)) qputenv("QT_QPA_PLATFORM", "minimal");
 }
 

@@ -41,6 +41,16 @@ for asked in --help --version "-reverse --version" "-display :99 -nograb --help"
     [ $rc -eq 0 ] && [ -s out ] || fail "$asked without a display: exit status $rc, $(cat err)"
 done
 
+# Nothing but the answer, even where Qt would complain of the session (no runtime folder),
+# and nothing made on the way.
+mkdir tmp
+for asked in --help --version; do
+    env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" timeout 10 "$palix" $asked >out 2>err
+    rc=$?
+    [ $rc -eq 0 ] && [ -s out ] && [ ! -s err ] || fail "$asked without XDG_RUNTIME_DIR: exit status $rc, stderr: $(cat err)"
+    [ -z "$(ls -A tmp)" ] || fail "$asked without XDG_RUNTIME_DIR made $(ls tmp)"
+done
+
 # --help-all prints Qt's options as well, and ends.
 run --help-all
 [ $rc -eq 0 ] || fail "--help-all: exit status $rc"
