@@ -7,8 +7,16 @@
 #   fifoconf    a FIFO as palix.conf neither hangs the start nor stops a signal
 #   conflink    a zoom change writes through a link only to a regular file
 #   hugepicture a 40 GB sparse picture is refused as damaged, a sharper one ignored
+#   nohome      a missing HOME is never made; without HOME, and with relative XDG folders,
+#               the game and its launcher (data/palix.sh.in) keep to the account's home
 set -u
 palix=$1 data=$2 case=$3
+# Without HOME the account's home counts: the test's own, from a password file bound over
+# /etc/passwd in a mount namespace of its own (root, unshare -m), gone with the test.
+if [ "$case" = nohome ] && [ -z "${PALIX_NOHOME_NAMESPACE:-}" ]; then
+    unshare -m true 2>/dev/null || { echo "SKIP: no mount namespace (unshare -m) here"; exit 77; }
+    PALIX_NOHOME_NAMESPACE=1 exec unshare -m --propagation private "$0" "$@"
+fi
 
 source "$(dirname "$0")/display.sh"
 size=1024x768
@@ -102,6 +110,39 @@ hugepicture)
     waitexit 10; rc=$?
     [ $rc -eq 0 ] || fail "exit code $rc with an oversized picture"
     [ ! -e scores ] || fail "scores was written on a failed start"
+    ;;
+nohome)
+    # A HOME that is not there: the zoom holds for the run, and no home is made for it.
+    # startidle with the environment before the program.
+    startin() {
+        startgame "$@"
+        main=$(waitwindow Palix32) || fail "no main window"
+        sleep 4
+    }
+    startin env HOME="$work/gone" XDG_CONFIG_HOME= "$palix"
+    xdotool windowactivate --sync "$main" key ctrl+plus
+    sleep 1
+    endgame "HOME missing"
+    [ ! -e "$work/gone" ] || fail "the missing home was made: $(find "$work/gone")"
+
+    account=$work/account
+    mkdir "$account"
+    awk -F: -v OFS=: -v uid="$(id -u)" -v home="$account" '$3 == uid { $6 = home } 1' /etc/passwd >"$work/passwd"
+    mount --bind "$work/passwd" /etc/passwd 2>/dev/null || { echo "SKIP: cannot bind a password file here"; exit 77; }
+    [ "$(getent passwd "$(id -u)" | cut -d: -f6)" = "$account" ] || { echo "SKIP: the password file is not read"; exit 77; }
+    # Made here before, they must not be made by the game.
+    atroot=()
+    for f in /.config /.local; do [ -e "$f" ] || atroot+=("$f"); done
+    # The launcher from the game folder $work, HOME unset and both XDG folders relative.
+    startin env -u HOME XDG_CONFIG_HOME=rel XDG_DATA_HOME=rel PALIX_PICTURES="$data" PALIX_GAME="$palix" \
+        bash "$data/palix.sh.in"
+    xdotool windowactivate --sync "$main" key ctrl+plus
+    sleep 1
+    endgame "HOME unset"
+    [ ! -e "$work/rel" ] || fail "a relative XDG folder was used in the current folder: $(find "$work/rel")"
+    for f in "${atroot[@]}"; do [ ! -e "$f" ] || fail "$f was made"; done
+    [ -f "$account/.local/share/palix/mm.jpg" ] || fail "the pictures were not copied to the account's home"
+    grep -qx 'zoom=2' "$account/.config/palix/palix.conf" 2>/dev/null || fail "the zoom was not remembered in the account's home"
     ;;
 esac
 echo "ok ($case)"
