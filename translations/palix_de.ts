@@ -75,11 +75,11 @@ Dezember 2026.</translation>
     </message>
     <message>
         <source>End this game?</source>
-        <translation>Dieses Spiel beenden?</translation>
+        <translation>Dieses Spiel aufgeben?</translation>
     </message>
     <message>
         <source>Really quit ?</source>
-        <translation>Wirklich beenden?</translation>
+        <translation>Palix wirklich verlassen?</translation>
     </message>
     <message>
         <source>Palix 3 for Windows</source>
@@ -95,7 +95,7 @@ Dezember 2026.</translation>
     </message>
     <message>
         <source>The new high score was not saved.</source>
-        <translation>Der neue Highscore wurde nicht gespeichert.</translation>
+        <translation>Der neue Rekord wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>This game requires 800x600 screen resolution or greater</source>
@@ -142,7 +142,7 @@ Dezember 2026.</translation>
     </message>
     <message>
         <source>crab</source>
-        <translation>Krebs</translation>
+        <translation>Krabbe</translation>
     </message>
     <message>
         <source>whale</source>
@@ -317,7 +317,7 @@ Dezember 2026.</translation>
     </message>
     <message>
         <source>Palix, a memory game: find the pairs of pictures before the time runs out.</source>
-        <translation>Palix, ein Memory-Spiel: Finde die Bilderpaare, bevor die Zeit abläuft.</translation>
+        <translation>Palix, ein Gedächtnisspiel: Finde die Bilderpaare, bevor die Zeit abläuft.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -375,7 +375,7 @@ Dezember 2026.</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation>Bestenliste</translation>
+        <translation>Rekorde</translation>
     </message>
     <message>
         <source>Chose difficulty</source>
@@ -396,7 +396,7 @@ Dezember 2026.</translation>
     </message>
     <message>
         <source>Great Score ! Enter your name:</source>
-        <translation>Super Ergebnis! Dein Name:</translation>
+        <translation>Super-Ergebnis! Dein Name:</translation>
     </message>
     <message>
         <source>Cansel</source>
@@ -443,7 +443,7 @@ Außerdem gibt es alle 50000 Punkte 1 Leben dazu.</translation>
     </message>
     <message>
         <source>End</source>
-        <translation>Ende</translation>
+        <translation>Aufgeben</translation>
     </message>
     <message>
         <source>Help</source>
@@ -459,7 +459,7 @@ Außerdem gibt es alle 50000 Punkte 1 Leben dazu.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Verlassen</translation>
     </message>
 </context>
 <context>
