@@ -27,7 +27,7 @@ Hecho en C++ con la biblioteca Qt,
 y libjpeg-turbo para las hojas de imágenes.
 Imágenes tomadas de la fuente Noto Color Emoji,
 bajo la SIL Open Font License 1.1.
-Palix 1 y Palix 2 llegaron primero;
+Antes llegaron Palix 1 y Palix 2;
 este tercero conserva su juego y añade niveles.
 ¡Gracias por jugar, y buena suerte!
 Hecho en el taller de Palix,
@@ -599,7 +599,7 @@ Además, cada 50.000 puntos ganas 1 vida.</translation>
     <message>
         <source>Time</source>
         <extracomment>The heading over the time bar, very narrow: as short as the language allows.</extracomment>
-        <translation>Reloj</translation>
+        <translation>Tiempo</translation>
     </message>
 </context>
 </TS>
