@@ -384,15 +384,15 @@ December 2026.</source>
     </message>
     <message>
         <source>Easy</source>
-        <translation>Легко</translation>
+        <translation>Лёгкий</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation>Средне</translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Difficult</source>
-        <translation>Сложно</translation>
+        <translation>Сложный</translation>
     </message>
     <message>
         <source>Great Score ! Enter your name:</source>
