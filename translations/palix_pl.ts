@@ -39,7 +39,7 @@ grudzień 2026.</translation>
     <name>boxes</name>
     <message>
         <source>You lost all lives,</source>
-        <translation>Nie masz już żadnego życia,</translation>
+        <translation>Nie masz już żyć,</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -59,7 +59,7 @@ grudzień 2026.</translation>
     </message>
     <message>
         <source>Wow, you are a great player !</source>
-        <translation>Wow, świetnie Ci idzie!</translation>
+        <translation>Wow, świetnie ci idzie!</translation>
     </message>
     <message>
         <source>Get ready !</source>
