@@ -55,7 +55,7 @@ Aralık 2026.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Mola</translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Wow, you are a great player !</source>
