@@ -371,7 +371,7 @@ December 2026.</source>
     <name>forms</name>
     <message>
         <source>OK</source>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>High Scores</source>
