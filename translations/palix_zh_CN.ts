@@ -22,7 +22,7 @@ December 2026.</source>
         <translation>PALIX 3 Windows 版
 由 Palix 团队编写和绘制。
 可以自由游玩、复制和分享；
-不提供任何担保，也没有卡牌受到伤害。
+不提供任何担保，也没有卡片受到伤害。
 基于 Qt 工具包，用 C++ 编写，
 图集借助 libjpeg-turbo 处理。
 图片取自 Noto Color Emoji 字体，
@@ -31,7 +31,7 @@ December 2026.</source>
 第三代沿用了它们的玩法，并加入了关卡。
 感谢游玩，祝你好运！
 于 Palix 工坊制作，
-在一间摆满卡牌的安静小屋里，
+在一间摆满卡片的安静小屋里，
 2026 年 12 月。</translation>
     </message>
 </context>
@@ -427,8 +427,8 @@ Also every 50000 you win 1 life.</source>
 每一关开始时，你会看到所有图片 2 秒钟。
 记住每一对图片的位置，
 然后把它们找出来！
-开始时你有 2 条生命和一些提示。
-按 &apos;h&apos; 键或点击“提示”会用掉 1 次提示，
+开始时你有 2 条生命和 2 次提示。
+按“h”键或点击“提示”会用掉 1 次提示，
 并翻开 1 对图片。每过一关可获得 1 次提示，
 外加时间奖励（看看你有多快！）。
 另外，每得 50000 分奖励 1 条生命。</translation>
@@ -478,11 +478,11 @@ Also every 50000 you win 1 life.</source>
     </message>
     <message>
         <source>Board</source>
-        <translation>卡牌区</translation>
+        <translation>游戏区</translation>
     </message>
     <message>
         <source>Hint: %1, %2 and %3.</source>
-        <translation>提示：%1，%2 和 %3。</translation>
+        <translation>提示：%1、%2和%3。</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
