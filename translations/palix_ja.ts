@@ -20,16 +20,16 @@ in a quiet room full of cards,
 December 2026.</source>
         <extracomment>The about page: a line of the page for each line here, none much longer than these.</extracomment>
         <translation>PALIX 3 Windows版
-作・絵：Palixチーム
+作・イラスト：Palixチーム
 自由に遊べて、コピーも共有もできます。
 無保証です。カードは1枚も傷ついていません。
 C++とQtツールキットで作りました。
-絵のシートにはlibjpeg-turboを使用。
-絵はNoto Color Emojiフォントから取りました。
+絵柄のシートにはlibjpeg-turboを使用。
+絵柄はNoto Color Emojiフォントから取りました。
 SIL Open Font License 1.1のもとで使用。
 最初にPalix 1とPalix 2がありました。
 3作目はそのゲームを受け継ぎ、レベルを追加。
-遊んでくれてありがとう。がんばってね！
+プレイありがとうございます。幸運を祈ります！
 Palix工房にて、
 カードでいっぱいの静かな部屋で作りました。
 2026年12月</translation>
@@ -59,11 +59,11 @@ Palix工房にて、
     </message>
     <message>
         <source>Wow, you are a great player !</source>
-        <translation>すごい！最高のプレイヤーだね！</translation>
+        <translation>すごい！最高のプレイヤーですね！</translation>
     </message>
     <message>
         <source>Get ready !</source>
-        <translation>準備はいい？</translation>
+        <translation>準備はいいですか？</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -317,7 +317,7 @@ Palix工房にて、
     </message>
     <message>
         <source>Palix, a memory game: find the pairs of pictures before the time runs out.</source>
-        <translation>Palix - 神経衰弱ゲーム: 時間切れになる前に絵のペアを見つけよう。</translation>
+        <translation>Palix - 神経衰弱ゲーム: 時間切れになる前に絵柄のペアを見つけましょう。</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -380,7 +380,7 @@ Palix工房にて、
     <message>
         <source>Chose difficulty</source>
         <extracomment>The title of the box that asks for the difficulty (spelt so on purpose in English).</extracomment>
-        <translation>難易度を選んでね</translation>
+        <translation>難易度を選んでください</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -423,14 +423,14 @@ and bonus for the time (how speed are you ?)
 Also every 50000 you win 1 life.</source>
         <extracomment>The help page: a line of the page for each line here, none much longer than these.</extracomment>
         <translation>Palixは記憶力のゲームです。目的は、隠された
-10組の絵のペアを制限時間内にそろえることです。
-各レベルの始めに、すべての絵が2秒間だけ
+10組の絵柄のペアを制限時間内にそろえることです。
+各レベルの始めに、すべての絵柄が2秒間だけ
 表示されます。それぞれのペアの場所を覚えて、
 見つけ出しましょう！
-最初はライフ2つとヒントを持ってスタートします。
+最初はライフ2つとヒント2つでスタートします。
 「h」を押すか「ヒント」をクリックするとヒントを
 1つ使い、ペアが1組わかります。レベルごとにヒント1つと
-タイムボーナスがもらえます（あなたはどれだけ速い？）。
+タイムボーナスがもらえます（どれだけ速いでしょう？）。
 さらに50000点ごとにライフが1つ増えます。</translation>
     </message>
 </context>
@@ -451,11 +451,11 @@ Also every 50000 you win 1 life.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>クレジット</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation>スコア</translation>
+        <translation>ハイスコア</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -562,7 +562,7 @@ Also every 50000 you win 1 life.</source>
         <source>%n hints</source>
         <comment>%n hint</comment>
         <translation>
-            <numerusform>ヒント %n</numerusform>
+            <numerusform>ヒント%n個</numerusform>
         </translation>
     </message>
 </context>
