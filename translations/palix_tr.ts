@@ -427,7 +427,7 @@ belirli bir süre içinde eşleştirmektir.
 Her seviyenin başında bütün resimleri 2 saniye boyunca
 görürsün. Her çiftin nerede olduğunu aklında tut,
 sonra onları bul!
-Oyuna 2 can ve ipuçlarıyla başlarsın.
+Oyuna 2 can ve 2 ipucuyla başlarsın.
 &apos;h&apos; tuşuna basınca ya da &apos;İpucu&apos;ya tıklayınca 1 ipucu
 harcarsın ve 1 çift açılır. Her seviyede 1 ipucu ve
 süre için bonus kazanırsın (bakalım ne kadar hızlısın?).
