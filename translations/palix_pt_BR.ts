@@ -455,7 +455,7 @@ E a cada 50000 pontos você ganha 1 vida.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation>Placar</translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>Exit</source>
