@@ -375,7 +375,7 @@ diciembre de 2026.</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation>Mejores puntuaciones</translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Chose difficulty</source>
