@@ -21,15 +21,15 @@ December 2026.</source>
         <extracomment>The about page: a line of the page for each line here, none much longer than these.</extracomment>
         <translation>PALIX 3 pour Windows
 Écrit et dessiné par l&apos;équipe de Palix.
-Libre : jouez, copiez et partagez à volonté ;
+Libre&#xa0;: jouez, copiez et partagez à volonté&#xa0;;
 sans garantie, et aucune carte n&apos;a souffert.
 Programmé en C++ avec la bibliothèque Qt,
 et libjpeg-turbo pour les planches d&apos;images.
 Images tirées de la police Noto Color Emoji,
 sous licence SIL Open Font License 1.1.
-Il y a d&apos;abord eu Palix 1 et Palix 2 ;
+Il y a d&apos;abord eu Palix 1 et Palix 2&#xa0;;
 celui-ci reprend leur jeu et ajoute des niveaux.
-Merci de jouer, et bonne chance !
+Merci de jouer, et bonne chance&#xa0;!
 Fabriqué dans l&apos;atelier Palix,
 dans une pièce calme remplie de cartes,
 décembre 2026.</translation>
@@ -59,11 +59,11 @@ décembre 2026.</translation>
     </message>
     <message>
         <source>Wow, you are a great player !</source>
-        <translation>Waouh, vous êtes un as !</translation>
+        <translation>Waouh, vous êtes un as&#xa0;!</translation>
     </message>
     <message>
         <source>Get ready !</source>
-        <translation>Préparez-vous !</translation>
+        <translation>Préparez-vous&#xa0;!</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -75,11 +75,11 @@ décembre 2026.</translation>
     </message>
     <message>
         <source>End this game?</source>
-        <translation>Terminer cette partie ?</translation>
+        <translation>Terminer cette partie&#xa0;?</translation>
     </message>
     <message>
         <source>Really quit ?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Palix 3 for Windows</source>
@@ -313,11 +313,11 @@ décembre 2026.</translation>
     <name>commandline</name>
     <message>
         <source>Show the game at the desktop&apos;s scale (1), twice that (2), or as large as the screen allows (fit); remembered for the next start.</source>
-        <translation>Affiche le jeu à l&apos;échelle du bureau (1), au double (2) ou aussi grand que l&apos;écran le permet (fit) ; ce choix est conservé pour le prochain lancement.</translation>
+        <translation>Affiche le jeu à l&apos;échelle du bureau (1), au double (2) ou aussi grand que l&apos;écran le permet (fit)&#xa0;; ce choix est conservé pour le prochain lancement.</translation>
     </message>
     <message>
         <source>Palix, a memory game: find the pairs of pictures before the time runs out.</source>
-        <translation>Palix, un jeu de mémoire : retrouvez les paires d&apos;images avant la fin du temps imparti.</translation>
+        <translation>Palix, un jeu de mémoire&#xa0;: retrouvez les paires d&apos;images avant la fin du temps imparti.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -329,7 +329,7 @@ décembre 2026.</translation>
     </message>
     <message>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
-        <translation>Valeur &apos;%1&apos; non valide pour &apos;--zoom&apos; : utilisez 1, 2 ou fit.</translation>
+        <translation>Valeur &apos;%1&apos; non valide pour &apos;--zoom&apos;&#xa0;: utilisez 1, 2 ou fit.</translation>
     </message>
 </context>
 <context>
@@ -396,7 +396,7 @@ décembre 2026.</translation>
     </message>
     <message>
         <source>Great Score ! Enter your name:</source>
-        <translation>Super score ! Votre nom :</translation>
+        <translation>Super score&#xa0;! Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Cansel</source>
@@ -425,12 +425,12 @@ Also every 50000 you win 1 life.</source>
         <translation>Palix est un jeu de mémoire. Le but est de retrouver
 les 10 paires d&apos;images cachées dans le temps imparti.
 Au début de chaque niveau, vous voyez toutes les images
-pendant 2 secondes : retenez bien où est chaque paire,
-puis retrouvez-la !
+pendant 2 secondes&#xa0;: retenez bien où est chaque paire,
+puis retrouvez-la&#xa0;!
 Vous commencez avec 2 vies et 2 indices.
-Appuyez sur &apos;h&apos; ou cliquez sur &apos;Indices&apos; : vous utilisez
+Appuyez sur &apos;h&apos; ou cliquez sur &apos;Indices&apos;&#xa0;: vous utilisez
 1 indice et une paire se dévoile. À chaque niveau, vous
-gagnez 1 indice et un bonus de temps (êtes-vous rapide ?).
+gagnez 1 indice et un bonus de temps (êtes-vous rapide&#xa0;?).
 Et tous les 50 000 points, vous gagnez 1 vie.</translation>
     </message>
 </context>
@@ -482,7 +482,7 @@ Et tous les 50 000 points, vous gagnez 1 vie.</translation>
     </message>
     <message>
         <source>Hint: %1, %2 and %3.</source>
-        <translation>Indice : %1, %2 et %3.</translation>
+        <translation>Indice&#xa0;: %1, %2 et %3.</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
