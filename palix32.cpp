@@ -10,6 +10,7 @@
 #include "platform/scale.h"
 #include "platform/zoom.h"
 #include "scores/choselev.h"
+#include "scores/scorefile.h"
 #include "scores/takescor.h"
 #include "scores/Unit3.h"
 #include "window/intro.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     createForm4();
     if (!game.startfail)
         createForm5();
+    // A display that dies ends the program without the close handler: the table is saved anyway.
+    vcl::app::onlostdisplay([] { if (!game.startfail) savescores(); });
 
     return vcl::app::run();
 }

@@ -19,10 +19,13 @@
 #endif
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <csignal>
 #include <ctime>
 #include <random>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -40,6 +43,8 @@ struct appstate {
     bool running = false;   // inside run's event loop
     int screenwidth = 0, screenheight = 0;  // 0: the real screen's
     int signalpipe[2] = {-1, -1};
+    std::function<void()> lostdisplay;  // what must still be saved if the display dies
+    QtMessageHandler beforelostdisplay = nullptr;
 };
 
 appstate& state()
@@ -69,6 +74,56 @@ void closemainform()
     if (form* f = state().mainform) f->close();
 }
 
+// Qt's own start-up messages, held while the application is made: when no display opens,
+// the player reads one line saying so instead of Qt's advice to reinstall.
+struct heldmessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+std::vector<heldmessage>& heldmessages()
+{
+    static std::vector<heldmessage> held;
+    return held;
+}
+
+void whilestarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Qt would abort (a core dump) right after this: the program ends here instead.
+        std::fputs("palix: no display could be opened (check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)\n",
+                   stderr);
+        ::_exit(1);
+    }
+    heldmessages().push_back({type, QByteArray(context.category), text});
+}
+
+// Runs the pending save once, and only while the game is being played: after the event
+// loop the main form's close handler has done it, and a test's process never played.
+void savebeforelostdisplay()
+{
+    appstate& s = state();
+    if (!s.running || !s.lostdisplay) return;
+    const std::function<void()> task = std::move(s.lostdisplay);
+    s.lostdisplay = nullptr;
+    try {
+        task();
+    } catch (const std::exception& e) {
+        // No box can be shown without a display.
+        std::fprintf(stderr, "palix: %s\n", e.what());
+    } catch (...) {
+    }
+}
+
+// Qt's Wayland plugin ends the program with _exit once the compositor is gone, which runs
+// no exit handler: its warning just before is the last moment to save.
+void watchforlostwayland(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("The Wayland connection"))) savebeforelostdisplay();
+    if (QtMessageHandler before = state().beforelostdisplay) before(type, context, text);
+}
+
 }  // namespace
 
 namespace app {
@@ -76,7 +131,12 @@ namespace app {
 void init(int& argc, char** argv)
 {
     if (state().qt) return;
+    const QtMessageHandler before = qInstallMessageHandler(whilestarting);
     state().qt = new QApplication(argc, argv);
+    qInstallMessageHandler(before);
+    for (const heldmessage& m : heldmessages())
+        qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
+    heldmessages().clear();
     QApplication::setQuitOnLastWindowClosed(false);
     keyguard::install();
 }
@@ -146,6 +206,17 @@ void setscreensize(int width, int height)
 }
 
 bool screensizeoverridden() { return state().screenwidth > 0; }
+
+void onlostdisplay(std::function<void()> save)
+{
+    appstate& s = state();
+    const bool hooked = s.beforelostdisplay != nullptr;
+    s.lostdisplay = std::move(save);
+    if (hooked) return;
+    // Qt's X11 plugin ends the program with exit(1) when the server goes away.
+    std::atexit(savebeforelostdisplay);
+    s.beforelostdisplay = qInstallMessageHandler(watchforlostwayland);
+}
 
 void closeonsignals()
 {

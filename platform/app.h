@@ -31,6 +31,10 @@ int screenwidth();
 int screenheight();
 void setscreensize(int width, int height);  // tests: pretend another screen
 
+// What must not be lost (the high-score table) when the display connection breaks during
+// play and Qt ends the program without the main form's close handler: save runs once then.
+void onlostdisplay(std::function<void()> save);
+
 // Closing the main form on SIGTERM, SIGINT, SIGHUP and at the end of the desktop session.
 void closeonsignals();
 

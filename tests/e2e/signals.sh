@@ -22,9 +22,8 @@ firstname() {
     od -An -v -tu1 scores | tr -s ' ' '\n' | awk 'NF { if ($1 == 1) exit; printf "%c", $1 - 7 }'
 }
 
-case $case in
-namebox)
-    # SIGTERM while the name box holds a new high score: the entry is saved, as typed.
+# A whole game on Difficult lost at once, into the name box: its window is $namebox.
+toname() {
     lowtable
     startgame "$palix"
     main=$(waitwindow Palix32) || fail "no main window"
@@ -44,6 +43,12 @@ namebox)
         sleep 0.5
     done
     [ -n "$namebox" ] || fail "no name box after the game"
+}
+
+case $case in
+namebox)
+    # SIGTERM while the name box holds a new high score: the entry is saved, as typed.
+    toname
     xdotool windowactivate --sync "$namebox" type --delay 20 'Zoe Q'
     sleep 0.5
     kill -TERM "$pid"
@@ -51,6 +56,19 @@ namebox)
     [ $rc -eq 0 ] || fail "exit code $rc after SIGTERM"
     name=$(firstname)
     [ "$name" = "Zoe Q" ] || fail "first name in the saved table is '$name', not 'Zoe Q'"
+    ;;
+lostx)
+    # The X server dies while the name box holds a new high score: the entry is saved
+    # with the name typed so far, as the program ends.
+    toname
+    xdotool windowactivate --sync "$namebox" type --delay 20 'Zed'
+    sleep 0.5
+    kill -9 "$wm" "$xvfb"
+    wm= xvfb=
+    waitexit 10; rc=$?
+    [ $rc -ne 124 ] || fail "still running after the X server died"
+    name=$(firstname)
+    [ "$name" = "Zed" ] || fail "first name in the saved table is '$name', not 'Zed'"
     ;;
 fifo)
     # A FIFO as the intro picture: no hang, the error box names it; SIGTERM while that box
