@@ -3,6 +3,7 @@
 // Palix: a pair-matching memory card game.
 #include "game/gamestate.h"
 #include "game/translate.h"
+#include "platform/accessible.h"
 #include "platform/app.h"
 #include "platform/cmdline.h"
 #include "platform/identity.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     // as it starts.
     vcl::cmdline::check(argc, argv);
     vcl::scale::checkenvironment();
+    // Before Qt's accessibility bridge: a hung screen-reader bus must not freeze the start.
+    vcl::accessible::checkbus();
     vcl::app::init(argc, argv);
     vcl::language::applytoqt();
     // Before any window: a signal during the start (a box open, pictures loading) must

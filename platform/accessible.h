@@ -12,6 +12,10 @@
 
 namespace vcl::accessible {
 
+// Before the application object: when the screen reader's buses do not answer within a
+// second, the game plays without the screen reader and says so in one line on stderr.
+void checkbus();
+
 // A framed text that works as a push button, named by its text, pressed like a click.
 void makebutton(statictext& t);
 // A status text whose name is its text; the description says what the text counts.
