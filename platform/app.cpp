@@ -44,7 +44,6 @@ struct appstate {
     int screenwidth = 0, screenheight = 0;  // 0: the real screen's
     int signalpipe[2] = {-1, -1};
     std::function<void()> lostdisplay;  // what must still be saved if the display dies
-    QtMessageHandler beforelostdisplay = nullptr;
 };
 
 appstate& state()
@@ -114,14 +113,6 @@ void savebeforelostdisplay()
         std::fprintf(stderr, "palix: %s\n", e.what());
     } catch (...) {
     }
-}
-
-// Qt's Wayland plugin ends the program with _exit once the compositor is gone, which runs
-// no exit handler: its warning just before is the last moment to save.
-void watchforlostwayland(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("The Wayland connection"))) savebeforelostdisplay();
-    if (QtMessageHandler before = state().beforelostdisplay) before(type, context, text);
 }
 
 }  // namespace
@@ -209,13 +200,11 @@ bool screensizeoverridden() { return state().screenwidth > 0; }
 
 void onlostdisplay(std::function<void()> save)
 {
-    appstate& s = state();
-    const bool hooked = s.beforelostdisplay != nullptr;
-    s.lostdisplay = std::move(save);
-    if (hooked) return;
-    // Qt's X11 plugin ends the program with exit(1) when the server goes away.
-    std::atexit(savebeforelostdisplay);
-    s.beforelostdisplay = qInstallMessageHandler(watchforlostwayland);
+    state().lostdisplay = std::move(save);
+    // Qt's X11 plugin ends the program with exit(1) when the server goes away. (Its Wayland
+    // plugin ends with _exit, which runs no handler: a compositor that dies still loses it.)
+    static const bool hooked = std::atexit(savebeforelostdisplay) == 0;
+    (void)hooked;
 }
 
 void closeonsignals()

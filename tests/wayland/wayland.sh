@@ -16,7 +16,6 @@
 #             Get ready (Tab, Return), "End this game?" (Tab or Left to No; Return for Yes)
 #   namebox   a game lost on Difficult, a name typed into the box (Escape leaves it open, Tab
 #             goes round it and its button), the table of scores
-#   lostsway  the same game, sway killed while the name box holds a name: the entry is saved
 #   info      Help, About and Scores open in front and close again
 #   preview   a card clicked 0.9 s into the preview is turned once the board is covered
 #   zoom      the game at --zoom=2: the difficulty dialog and Get ready drawn at twice their size
@@ -52,7 +51,7 @@ startsway "$size" "$scale"
 # Sway draws the pointer into its screenshots: it starts clear of every place looked at.
 pointer move 650 540
 
-if [ "$case" = namebox ] || [ "$case" = lostsway ]; then
+if [ "$case" = namebox ]; then
     # Ten entries "a" with -1 points, scrambled as the game stores them (each byte plus 7,
     # every field closed by 0x01): any score at all earns the first place.
     for _ in $(seq 10); do printf 'h\00148\001'; done >"$game/scores"
@@ -415,7 +414,7 @@ boxkeys)
     boxgone Confirm
     startagain
     ;;
-namebox|lostsway)
+namebox)
     pointer moveclick 748 52
     box 'Chose difficulty'
     clickbox 148 116   # Difficult: 40 seconds a life
@@ -430,19 +429,6 @@ namebox|lostsway)
         sleep 0.5
     done
     expectsize 399 177
-    if [ "$case" = lostsway ]; then
-        # The compositor dies with the name typed so far in the box: it is saved as the game ends.
-        typetext 'Zed'
-        sleep 0.5
-        kill -9 "$sway"
-        wait "$sway" 2>/dev/null
-        sway=
-        waitexit 10; [ $? -ne 124 ] || fail "still running after sway died"
-        name=$(od -An -v -tu1 "$game/scores" | tr -s ' ' '\n' | awk 'NF { if ($1 == 1) exit; printf "%c", $1 - 7 }')
-        [ "$name" = "Zed" ] || fail "first name in the saved table is '$name', not 'Zed'"
-        echo "ok ($case)"
-        exit 0
-    fi
     typetext 'Zoe Q'
     press Escape Tab Tab Return  # open still, and the keys back in the box
 
