@@ -283,7 +283,7 @@ const spoken everylanguage[] = {
     {"", "Help", "Easy"},         {"de", "Hilfe", "Leicht"},   {"es", "Ayuda", "Fácil"},
     {"fr", "Aide", "Facile"},     {"it", "Guida", "Facile"},   {"ja", "ヘルプ", "かんたん"},
     {"nl", "Help", "Makkelijk"},  {"pl", "Pomoc", "Łatwy"},    {"pt_BR", "Ajuda", "Fácil"},
-    {"ru", "Справка", "Легко"},   {"tr", "Yardım", "Kolay"},   {"uk", "Довідка", "Легко"},
+    {"ru", "Справка", "Лёгкий"},  {"tr", "Yardım", "Kolay"},   {"uk", "Довідка", "Легко"},
     {"zh_CN", "帮助", "简单"},     {"pseudo", "[Ĥéĺþ~~]", "[Éášý~~]"},
 };
 
