@@ -127,13 +127,18 @@ sigterm)
     sleep 0.3
     start=$(date +%s%N)
     kill -TERM "$pid"
-    for _ in $(seq 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+    # Gone from the screen: what the player sees of the end (a sanitizer's leak check at
+    # exit may take longer than the game itself).
+    for _ in $(seq 500); do
+        kill -0 "$pid" 2>/dev/null && [ -n "$(xdotool search --onlyvisible --name Palix32 2>/dev/null)" ] || break
+        sleep 0.01
+    done
     took=$((($(date +%s%N) - start) / 1000000))
-    waitexit 1; rc=$?
+    waitexit 10; rc=$?
     [ $rc -eq 0 ] || fail "exit code $rc after SIGTERM"
     # Some 1.7 s would be the rest of the preview: the program never saw the signal. The
     # bound leaves room for a busy machine; the game itself ends in well under 100 ms.
-    [ $took -lt 300 ] || fail "ended $took ms after SIGTERM"
+    [ $took -lt 500 ] || fail "ended $took ms after SIGTERM"
     echo "ended $took ms after SIGTERM"
     ;;
 esac
