@@ -6,8 +6,10 @@
 #include "gamefolder.h"
 #include "player.h"
 #include "platform/app.h"
+#include "platform/files.h"
 #include "scores/choselev.h"
 #include "scores/scorefile.h"
+#include "scores/scoreformat.h"
 #include "scores/takescor.h"
 #include "scores/Unit3.h"
 
@@ -158,9 +160,14 @@ TEST(play, highScoreIsAskedForShownAndSavedAtExit)
     player p;
     p.name = "Ann <b>";
     TForm1& f = *s.form;
+    // The player's table: 1000 down to 100, in the file as the game read it.
+    scorer low = game.hiscores;
     for (int i = 1; i <= 10; ++i)
-        game.hiscores.points[i] = 1100 - 100 * i;  // 1000 down to 100
+        low.points[i] = 1100 - 100 * i;
+    vcl::writeatomically(scoresfile, formatscores(low));
+    loadscores();
     const scorer before = game.hiscores;
+    ASSERT_EQ(before.points, low.points);
 
     click(textcontrol(f, "Start"), QPoint(10, 10));
     ASSERT_TRUE(game.playing);
