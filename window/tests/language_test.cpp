@@ -219,7 +219,8 @@ TEST_P(language, showsItsWordsAndEveryTextWhole)
 
     // The menu and the difficulty box in this language.
     EXPECT_EQ(f.but2.text(), l.help);
-    EXPECT_EQ(Form2->Button1.text(), l.easy);
+    // The player below answers the box by this word: without it the game would wait for ever.
+    ASSERT_EQ(Form2->Button1.text(), l.easy);
 
     // A game started: the box before the level, in this language.
     player p;
