@@ -38,7 +38,7 @@ de_DE.UTF-8|Schwierigkeit wählen|Palix 3 für Windows
 es_ES.UTF-8|Elige la dificultad|Palix 3 para Windows
 fr_FR.UTF-8|Choisissez la difficulté|Palix 3 pour Windows
 it_IT.UTF-8|Scegli la difficoltà|Palix 3 per Windows
-ja_JP.UTF-8|難易度を選んでね|Palix 3 Windows版
+ja_JP.UTF-8|難易度を選んでください|Palix 3 Windows版
 nl_NL.UTF-8|Kies de moeilijkheid|Palix 3 voor Windows
 pl_PL.UTF-8|Wybierz poziom trudności|Palix 3 dla Windows
 pt_BR.UTF-8|Escolha a dificuldade|Palix 3 para Windows
