@@ -10,14 +10,8 @@ source "$(dirname "$0")/display.sh"
 startdisplay 1024x768
 cp "$data"/*.jpg "$data"/*.bmp "$work"/
 
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "SKIP: no $launcher (at-spi2-core)"; exit 77; }
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/buspid" ||
-    { echo "SKIP: no session bus"; exit 77; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-buspid=$(head -n1 "$work/buspid")
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-atspi=$!
+source "$(dirname "$0")/accessbus.sh"
+startaccessbus
 trap 'kill $atspi 2>/dev/null; kill $buspid 2>/dev/null; cleanup' EXIT
 for _ in $(seq 50); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break

@@ -15,18 +15,8 @@ fail() { echo "FAIL ($case): $*"; sed 's/^/palix: /' "$work/palix.log" 2>/dev/nu
 startdisplay 1024x768
 cp "$data"/*.jpg "$data"/*.bmp "$work"/
 
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "SKIP: no $launcher (at-spi2-core)"; exit 77; }
-command -v dbus-send >/dev/null || { echo "SKIP: no dbus-send"; exit 77; }
-# The accessibility bus's socket in a folder of this test's own, not the tester's.
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/buspid" ||
-    { echo "SKIP: no session bus"; exit 77; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-buspid=$(head -n1 "$work/buspid")
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-atspi=$!
+source "$(dirname "$0")/accessbus.sh"
+startaccessbus
 stopped=""
 # Only processes this test started: its launcher, that launcher's bus daemon, the registry
 # on that bus. Each stopped one is let go before it is killed.
