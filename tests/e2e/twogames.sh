@@ -48,8 +48,9 @@ on() { local d=$1; shift; DISPLAY=$d "$@"; }
 search() { on "$1" xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1; }
 
 # Game A under strace, which holds up its first rename (its save at the end) by 15 s;
-# game B plain.
-(DISPLAY=$displayA QT_QPA_PLATFORM=xcb exec strace -f -qq -o "$work/strace.log" \
+# game B plain. A sanitizer build's leak check cannot run in a traced process: it would end
+# game A with status 1 however well it saved.
+(DISPLAY=$displayA QT_QPA_PLATFORM=xcb LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0 exec strace -f -qq -o "$work/strace.log" \
     -e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:delay_enter=15000000 \
     "$palix" >"$work/palixA.log" 2>&1) &
 straceA=$!
