@@ -6,6 +6,7 @@
 #include "platform/accessible.h"
 #include "platform/app.h"
 #include "platform/cmdline.h"
+#include "platform/gamefolders.h"
 #include "platform/identity.h"
 #include "platform/language.h"
 #include "platform/scale.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     vcl::scale::checkenvironment();
     // Before Qt's accessibility bridge: a hung screen-reader bus must not freeze the start.
     vcl::accessible::checkbus();
+    // Where the high scores are kept; a folder that cannot hold them fails the start-up check.
+    vcl::enterscoresfolder();
     vcl::app::init(argc, argv);
     vcl::language::applytoqt();
     // Before any window: a signal during the start (a box open, pictures loading) must

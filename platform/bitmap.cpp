@@ -4,6 +4,7 @@
 #include "platform/qtbridge.h"
 #include "game/translate.h"
 #include "platform/files.h"
+#include "platform/gamefolders.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -203,7 +204,7 @@ bool bitmap::transparent() const { return d && d->transparent; }
 std::vector<unsigned char> picturebytes(const std::string& path)
 {
     try {
-        return readbytes(path, maxpicturebytes);
+        return readbytes(picturepath(path), maxpicturebytes);
     } catch (const toolarge&) {
         throw loaderror(filltext(translate("errors", "The picture file %1 is damaged"), {path}));
     } catch (const ioerror&) {

@@ -4,6 +4,7 @@
 #include "platform/density.h"
 
 #include "platform/files.h"
+#include "platform/gamefolders.h"
 #include "platform/qtbridge.h"
 
 #include <QFile>
@@ -33,7 +34,7 @@ QImage sharpimage(const std::string& path, QSize wanted)
             const QByteArray data = resource.readAll();
             bytes.assign(data.begin(), data.end());
         } else {
-            bytes = readbytes(path, maxpicturebytes);
+            bytes = readbytes(picturepath(path), maxpicturebytes);
         }
         const bool jpeg = path.ends_with(".jpg");
         if ((jpeg ? jpegsize(bytes) : bmpsize(bytes)) != wanted) return {};

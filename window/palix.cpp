@@ -13,6 +13,7 @@
 #include "platform/density.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/gamefolders.h"
 #include "platform/keyguard.h"
 #include "scores/addscore.h"
 #include "scores/choselev.h"
@@ -212,12 +213,14 @@ void TForm1::pressbutton(int n)
         menubuttonat(n).onclick();
 }
 
-// The files first, then the screen, then the sheets: the first failure decides.
+// The files first, then the screen, then the sheets: the first failure decides. The
+// pictures are only read (an installed game's are read-only); the high scores need their
+// folder.
 bool TForm1::startupcheck()
 {
-    return vcl::fexist("kal.bmp") && vcl::fexist("kal2.bmp") &&
-           vcl::app::screenwidth() >= minimumwidth && vcl::fexist("mm.jpg") &&
-           vcl::fexist("mm2.jpg") && vcl::fexist("mm3.jpg");
+    const auto picture = [](const char* name) { return vcl::freadable(vcl::picturepath(name)); };
+    return picture("kal.bmp") && picture("kal2.bmp") && vcl::app::screenwidth() >= minimumwidth &&
+           picture("mm.jpg") && picture("mm2.jpg") && picture("mm3.jpg") && vcl::scoresfolderready();
 }
 
 void TForm1::FormCreate()

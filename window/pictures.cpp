@@ -5,6 +5,7 @@
 
 #include "platform/density.h"
 #include "platform/fingerprint.h"
+#include "platform/gamefolders.h"
 #include "shippedsums.h"
 
 #include <functional>
@@ -133,6 +134,6 @@ pictureset loadpictures(startedpictures& started)
 bool shippedpictures()
 {
     for (const auto& [name, sum] : shippedsums)
-        if (vcl::fingerprint(name) != sum) return false;
+        if (vcl::fingerprint(vcl::picturepath(name)) != sum) return false;
     return true;
 }

@@ -141,7 +141,8 @@ nohome)
     endgame "HOME unset"
     [ ! -e "$work/rel" ] || fail "a relative XDG folder was used in the current folder: $(find "$work/rel")"
     for f in "${atroot[@]}"; do [ ! -e "$f" ] || fail "$f was made"; done
-    [ -f "$account/.local/share/palix/mm.jpg" ] || fail "the pictures were not copied to the account's home"
+    [ -s "$account/.local/share/palix/scores" ] || fail "no scores in the account's home"
+    [ ! -e "$account/.local/share/palix/mm.jpg" ] || fail "a picture was copied to the account's home"
     grep -qx 'zoom=2' "$account/.config/palix/palix.conf" 2>/dev/null || fail "the zoom was not remembered in the account's home"
     ;;
 esac

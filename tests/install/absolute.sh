@@ -22,5 +22,7 @@ XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/elsewhere/bin/palix"
 pid=$!
 for _ in $(seq 50); do [ -s "$work/home/palix/scores" ] && break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null || fail "the game did not keep running: $(cat "$work/log")"
-cmp -s "$work/games/share/palix/intro.jpg" "$work/home/palix/intro.jpg" || fail "pictures not copied"
+# "scores" is made only once the start-up check found every picture.
+[ -s "$work/home/palix/scores" ] || fail "the game did not find its pictures: $(cat "$work/log")"
+[ "$(ls -A "$work/home/palix")" = scores ] || fail "the game folder holds more than scores: $(ls -A "$work/home/palix")"
 echo ok

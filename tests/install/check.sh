@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Palix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch prefix, then starts the game through its launcher the way a menu
-# entry would: the player's game folder must receive the pictures and a new "scores".
+# entry would, with the installed pictures read-only: the game plays from them, and the
+# player's game folder receives a new "scores" and nothing else.
 # check.sh BUILDDIR
 set -u
 build=$1
 work=$(mktemp -d) pid=
-trap '[ -z "$pid" ] || kill -9 $pid 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -z "$pid" ] || kill -9 $pid 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 # Width and height from a PNG's header.
 pngsize() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 " x " $5*16777216+$6*65536+$7*256+$8 }'; }
@@ -28,16 +29,15 @@ for size in 16 22 24 32 48 64 128 256 512; do
     [ "$(pngsize "$icon")" = "$size x $size" ] || fail "$icon is $(pngsize "$icon")"
 done
 mv "$work/prefix" "$work/moved"  # the installed tree may move
+# Read-only as a package installs them; nobody may write them (root included, by the mode).
+chmod -R a-w "$work/moved/share/palix"
 
 XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/$bin/palix" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 50); do [ -s "$work/home/palix/scores" ] && break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null || fail "the game did not keep running"
-for f in kal.bmp kal2.bmp mm.jpg mm2.jpg mm3.jpg intro.jpg \
-         kal@2x.bmp kal2@3x.bmp mm@2x.jpg mm2@3x.jpg mm3@2x.jpg intro@3x.jpg; do
-    cmp -s "$work/moved/share/palix/$f" "$work/home/palix/$f" || fail "$f not in the game folder"
-done
 [ -s "$work/home/palix/scores" ] || fail "no scores in the game folder"
+[ "$(ls -A "$work/home/palix")" = scores ] || fail "the game folder holds more than scores: $(ls -A "$work/home/palix")"
 
 # The usage line names the command the player typed, not the game behind it.
 usage=$(XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/$bin/palix" --help) || fail "--help failed"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Palix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Asked for the help or the version, the launcher copies no picture and makes no folder in a
-# new player's home: it only hands over to the game, whose text and exit status come out
-# unchanged. helpversion.sh LAUNCHER PALIX32 DATADIR
+# Asked for the help or the version, neither the launcher nor the game makes a folder in a
+# new player's home: the launcher only hands over to the game, whose text and exit status
+# come out unchanged. helpversion.sh LAUNCHER PALIX32 DATADIR
 set -u
 launcher=$1 game=$2 data=$3
 work=$(mktemp -d)
@@ -21,11 +21,13 @@ launch() {
     "${nodisplay[@]}" HOME="$home" ${data:+XDG_DATA_HOME="$data"} timeout 20 bash "$launcher" "$@"
 }
 
-# The launcher does copy into the home it is given when the game is to be played (a stub
-# game that ends at once): the checks below watch the right place.
+# For a game to be played the launcher names the scores folder in the home it is given (a
+# stub game that records it): the checks below watch the right place.
 mkdir "$work/control"
-PALIX_GAME=true launch "$work/control" "" || fail "the launcher failed to start a game"
-cmp -s "$data/mm.jpg" "$work/control/.local/share/palix/mm.jpg" || fail "no pictures copied for a game"
+printf '#!/bin/sh\necho "$PALIX_SCORES" >"$0.scores"\n' >"$work/stub"
+chmod +x "$work/stub"
+PALIX_GAME=$work/stub launch "$work/control" "" || fail "the launcher failed to start a game"
+[ "$(cat "$work/stub.scores")" = "$work/control/.local/share/palix" ] || fail "scores folder: $(cat "$work/stub.scores")"
 
 export PALIX_GAME=$game
 n=0

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # An installation that lacks a picture: started from its launcher, the game still comes up
 # and tells the player which files are missing, even when the player's folder holds an old
-# copy of that picture. Under Xvfb with openbox. missing.sh BUILDDIR
+# copy of that picture (which is not the installed one, so it stays where it is, unused).
+# Under Xvfb with openbox. missing.sh BUILDDIR
 set -u
 build=$1 case=missing-picture
 source "$(dirname "$0")/../e2e/display.sh"
@@ -20,7 +21,6 @@ box=$(waitwindow 'Palix 3 for Windows') || fail "no message box; the launcher sa
 press "$box" Return
 waitexit 10; rc=$?
 [ $rc -eq 0 ] || fail "exit code $rc"
-[ ! -e "$XDG_DATA_HOME/palix/kal2.bmp" ] || fail "the old copy of the missing picture was kept"
-cmp -s "$work/prefix/share/palix/mm.jpg" "$XDG_DATA_HOME/palix/mm.jpg" || fail "the other pictures were not copied"
+[ "$(ls -A "$XDG_DATA_HOME/palix")" = kal2.bmp ] || fail "the player's folder now holds: $(ls -A "$XDG_DATA_HOME/palix")"
 [ ! -e "$XDG_DATA_HOME/palix/scores" ] || fail "scores was written"
 echo "ok ($case)"

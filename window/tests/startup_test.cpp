@@ -7,12 +7,15 @@
 #include "gamefolder.h"
 #include "platform/app.h"
 #include "platform/files.h"
+#include "platform/gamefolders.h"
 #include "scores/scorefile.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -154,3 +157,84 @@ TEST(startup, firstPaintShowsTheIdleBoard)
     EXPECT_FALSE(form->Shape1.visible());
     EXPECT_TRUE(form->palix.visible());
 }
+
+namespace {
+
+// The launcher's two folders for one test: PALIX_PICTURES and PALIX_SCORES.
+struct installedfolders {
+    installedfolders(const std::string& pictures, const std::string& scores)
+    {
+        ::setenv("PALIX_PICTURES", pictures.c_str(), 1);
+        ::setenv("PALIX_SCORES", scores.c_str(), 1);
+    }
+    ~installedfolders()
+    {
+        ::unsetenv("PALIX_PICTURES");
+        ::unsetenv("PALIX_SCORES");
+    }
+};
+
+struct foldercase {
+    const char* name;
+    const char* scores;   // the scores folder, under the test's folder
+    bool blocked;         // a file where the scores folder's parent belongs
+    bool readonly;        // the scores folder is there, and nobody may write it
+    bool starts;
+};
+
+class scoresfolder : public testing::TestWithParam<foldercase> {};
+
+}  // namespace
+
+// An installed game: the pictures read where they lie, read-only, and "scores" kept in the
+// player's folder, made when missing. A folder that cannot hold the scores fails the start
+// with the missing files' message, and nothing is written anywhere.
+TEST_P(scoresfolder, holdsTheScoresAndNothingElse)
+{
+    const foldercase& c = GetParam();
+    gamefolder installed;
+    installed.writepictures();
+    namespace fs = std::filesystem;
+    for (const auto& f : fs::directory_iterator(installed.folder))
+        fs::permissions(f.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    scratchfolder home;
+    const fs::path scores = home.folder / c.scores;
+    if (c.blocked) {
+        fs::create_directories(scores.parent_path().parent_path());
+        std::FILE* f = std::fopen(scores.parent_path().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    if (c.readonly) {
+        fs::create_directories(scores);
+        fs::permissions(scores, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    installedfolders folders(installed.folder.string(), scores.string());
+    EXPECT_EQ(vcl::enterscoresfolder(), c.starts);
+    vcl::app::setscreensize(1024, 768);
+    game = gamestate{};
+
+    player boxes;
+    auto form = std::make_unique<TForm1>();
+    EXPECT_EQ(game.startfail, !c.starts);
+    if (c.starts) {
+        settle(50);
+        EXPECT_TRUE(boxes.seen.empty());
+        EXPECT_TRUE(fs::exists(scores / "scores"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(scores), fs::directory_iterator()), 1);
+    } else {
+        EXPECT_TRUE(runsandends());
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0], "Some files are missing...");
+    }
+    if (c.readonly) fs::permissions(scores, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(installed.folder / "scores"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    startup, scoresfolder,
+    testing::Values(foldercase{"made", "data/palix", false, false, true},
+                    foldercase{"there", "palix", false, false, true},
+                    foldercase{"cannotBeMade", "data/palix", true, false, false},
+                    foldercase{"readOnly", "palix", false, true, false}),
+    [](const testing::TestParamInfo<foldercase>& p) { return std::string(p.param.name); });
