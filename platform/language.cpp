@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vcl::language {
@@ -96,6 +97,28 @@ void fontwithletters(const std::string& language)
     for (const QString& family : families) QFont::insertSubstitution(family, stand);
 }
 
+// Any installed font with the letters of language (as fontconfig names it). fontconfig
+// starts here rather than when Qt first asks it: the same work, done once.
+bool anyfontwithletters(const std::string& language)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    const bool any = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return any;
+}
+
+// Languages whose letters the game's own fonts lack: without a font for them every text
+// would be empty boxes.
+bool needsitsownfont(const std::string& language)
+{
+    return language == "ja" || language.starts_with("zh");
+}
+
 }  // namespace
 
 std::string choose(const std::function<const char*(const char*)>& environment,
@@ -143,7 +166,13 @@ void use(const std::string& language)
 
 void load()
 {
-    use(choose([](const char* variable) { return std::getenv(variable); }, available()));
+    std::string language = choose([](const char* variable) { return std::getenv(variable); }, available());
+    if (needsitsownfont(language) && !anyfontwithletters(fontconfigname(language))) {
+        std::fprintf(stderr, "palix: no installed font has the letters of %s (fonts-noto-cjk has them): playing in English\n",
+                     language.c_str());
+        language.clear();
+    }
+    use(language);
 }
 
 void applytoqt()

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in each language the desktop's locale asks for: F2 brings the difficulty
 # dialog under its title in that language, and Return the Get ready box under the game's
-# title in it. languages.sh PALIX32 DATADIR
+# title in it. Japanese and Chinese where no installed font has their letters are played in
+# English, said in one line on stderr, rather than drawn as empty boxes.
+# languages.sh PALIX32 DATADIR
 set -u
 palix=$1 data=$2 case=languages
 
@@ -22,8 +24,20 @@ named() {
     return 1
 }
 
+# Fonts as on a desktop without CJK fonts: Liberation alone.
+cat >"$work/latin.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/liberation</dir><cachedir>$work/fontcache</cachedir></fontconfig>
+CONF
+
 while IFS='|' read -r locale difficulty title; do
-    startgame env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" "$palix"
+    fonts=()
+    if [[ $locale == *' latin' ]]; then
+        locale=${locale% latin}
+        fonts=(FONTCONFIG_FILE="$work/latin.conf")
+    fi
+    startgame env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" "${fonts[@]}" "$palix"
     main=$(waitwindow Palix32) || fail "$locale: no main window"
     sleep 4  # the intro splash
     press "$main" F2
@@ -32,7 +46,13 @@ while IFS='|' read -r locale difficulty title; do
     named "$title" >/dev/null || fail "$locale: no box named '$title'"
     kill "$pid"
     wait "$pid" 2>/dev/null
-    echo "$locale: $difficulty, $title"
+    if [ ${#fonts[@]} -gt 0 ]; then
+        grep -qx "palix: no installed font has the letters of ${locale%%[._]*}.*: playing in English" "$work/palix.log" \
+            || fail "$locale without its fonts: not told on stderr: $(cat "$work/palix.log")"
+    elif grep -q "playing in English" "$work/palix.log"; then
+        fail "$locale: $(cat "$work/palix.log")"
+    fi
+    echo "$locale${fonts:+ (Latin fonts only)}: $difficulty, $title"
 done <<'LANGUAGES'
 de_DE.UTF-8|Schwierigkeit wählen|Palix 3 für Windows
 es_ES.UTF-8|Elige la dificultad|Palix 3 para Windows
@@ -46,4 +66,6 @@ ru_RU.UTF-8|Выберите сложность|Palix 3 для Windows
 tr_TR.UTF-8|Zorluğu seç|Windows için Palix 3
 uk_UA.UTF-8|Виберіть складність|Palix 3 для Windows
 zh_CN.UTF-8|选择难度|Palix 3 Windows 版
+ja_JP.UTF-8 latin|Chose difficulty|Palix 3 for Windows
+zh_CN.UTF-8 latin|Chose difficulty|Palix 3 for Windows
 LANGUAGES
