@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSemaphore>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QtGui/qtguiglobal.h>
@@ -96,6 +97,30 @@ void whilestarting(QtMsgType type, const QMessageLogContext& context, const QStr
         ::_exit(1);
     }
     heldmessages().push_back({type, QByteArray(context.category), text});
+}
+
+void savebeforelostdisplay();
+
+// Qt's Wayland plugin says that the connection broke, then ends the program at once with
+// _exit, which runs no exit handler: the save must happen before this returns. The message
+// may come from Qt's thread that reads the compositor: the save then runs on the game's
+// thread, which is waiting in its event loop, and this waits for it a short while.
+QtMessageHandler beforewatch = nullptr;
+
+void watchforlostdisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (beforewatch) beforewatch(type, context, text);
+    if (!text.startsWith(QLatin1String("The Wayland connection "))) return;
+    if (QThread::currentThread() == qApp->thread()) {
+        savebeforelostdisplay();
+        return;
+    }
+    QSemaphore saved;
+    QMetaObject::invokeMethod(qApp, [&saved] {
+        savebeforelostdisplay();
+        saved.release();
+    }, Qt::QueuedConnection);
+    (void)saved.tryAcquire(1, 2000);
 }
 
 // Runs the pending save once, and only while the game is being played: after the event
@@ -201,9 +226,12 @@ bool screensizeoverridden() { return state().screenwidth > 0; }
 void onlostdisplay(std::function<void()> save)
 {
     state().lostdisplay = std::move(save);
-    // Qt's X11 plugin ends the program with exit(1) when the server goes away. (Its Wayland
-    // plugin ends with _exit, which runs no handler: a compositor that dies still loses it.)
-    static const bool hooked = std::atexit(savebeforelostdisplay) == 0;
+    // Qt's X11 plugin ends the program with exit(1) when the server goes away; its Wayland
+    // plugin says so first, then ends it with _exit.
+    static const bool hooked = [] {
+        beforewatch = qInstallMessageHandler(watchforlostdisplay);
+        return std::atexit(savebeforelostdisplay) == 0;
+    }();
     (void)hooked;
 }
 

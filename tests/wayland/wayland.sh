@@ -16,6 +16,7 @@
 #             Get ready (Tab, Return), "End this game?" (Tab or Left to No; Return for Yes)
 #   namebox   a game lost on Difficult, a name typed into the box (Escape leaves it open, Tab
 #             goes round it and its button), the table of scores
+#   lostsway  the same game; sway dies while the name box holds "Zed": the entry is saved
 #   info      Help, About and Scores open in front and close again
 #   preview   a card clicked 0.9 s into the preview is turned once the board is covered
 #   zoom      the game at --zoom=2: the difficulty dialog and Get ready drawn at twice their size
@@ -51,7 +52,7 @@ startsway "$size" "$scale"
 # Sway draws the pointer into its screenshots: it starts clear of every place looked at.
 pointer move 650 540
 
-if [ "$case" = namebox ]; then
+if [ "$case" = namebox ] || [ "$case" = lostsway ]; then
     # Ten entries "a" with -1 points, scrambled as the game stores them (each byte plus 7,
     # every field closed by 0x01): any score at all earns the first place.
     for _ in $(seq 10); do printf 'h\00148\001'; done >"$game/scores"
@@ -244,6 +245,23 @@ startagain() {
     [ "$differ" -eq 0 ] || fail "the game goes on: the first menu button is not Start again ($differ pixels differ)"
     ends
 }
+# toname: a whole game on Difficult lost at once, into the name box.
+toname() {
+    pointer moveclick 748 52
+    box 'Chose difficulty'
+    clickbox 148 116   # Difficult: 40 seconds a life
+    boxgone 'Chose difficulty'
+    # Get ready, three lives running out, Game Over: every box in front, answered by Return,
+    # until the name box (399 x 177) comes.
+    for _ in $(seq 60); do
+        box 'Palix 3 for Windows|High Scores' 60
+        [ "$(echo "$boxrect" | cut -d' ' -f3-)" = "399 177" ] && break
+        press Return
+        boxgone 'Palix 3 for Windows'
+        sleep 0.5
+    done
+    expectsize 399 177
+}
 # ends: Escape while idle ends the program, with status 0.
 ends() {
     press Escape
@@ -415,20 +433,7 @@ boxkeys)
     startagain
     ;;
 namebox)
-    pointer moveclick 748 52
-    box 'Chose difficulty'
-    clickbox 148 116   # Difficult: 40 seconds a life
-    boxgone 'Chose difficulty'
-    # Get ready, three lives running out, Game Over: every box in front, answered by Return,
-    # until the name box (399 x 177) comes.
-    for _ in $(seq 60); do
-        box 'Palix 3 for Windows|High Scores' 60
-        [ "$(echo "$boxrect" | cut -d' ' -f3-)" = "399 177" ] && break
-        press Return
-        boxgone 'Palix 3 for Windows'
-        sleep 0.5
-    done
-    expectsize 399 177
+    toname
     typetext 'Zoe Q'
     press Escape Tab Tab Return  # open still, and the keys back in the box
 
@@ -439,6 +444,18 @@ namebox)
     ends
     name=$(od -An -v -tu1 "$game/scores" | tr -s ' ' '\n' | awk 'NF { if ($1 == 1) exit; printf "%c", $1 - 7 }')
     [ "$name" = "Zoe Q" ] || fail "first name in the saved table is '$name', not 'Zoe Q'"
+    ;;
+lostsway)
+    toname
+    typetext 'Zed'
+    sleep 0.5
+    kill -9 "$sway"
+    wait "$sway" 2>/dev/null
+    sway=
+    waitexit 10; rc=$?
+    [ $rc -ne 124 ] || fail "still running after sway died"
+    name=$(od -An -v -tu1 "$game/scores" | tr -s ' ' '\n' | awk 'NF { if ($1 == 1) exit; printf "%c", $1 - 7 }')
+    [ "$name" = "Zed" ] || fail "first name in the saved table is '$name', not 'Zed': $(cat "$work/palix.log")"
     ;;
 info)
     # Help by a click, closed by Return; About by keys, closed by a click on it; Scores by a
