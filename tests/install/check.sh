@@ -39,6 +39,26 @@ kill -0 "$pid" 2>/dev/null || fail "the game did not keep running"
 [ -s "$work/home/palix/scores" ] || fail "no scores in the game folder"
 [ "$(ls -A "$work/home/palix")" = scores ] || fail "the game folder holds more than scores: $(ls -A "$work/home/palix")"
 
+# Two games started at once for a new player, again and again: both start and keep running.
+kill -9 "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
+for n in $(seq 10); do
+    XDG_DATA_HOME="$work/two$n" QT_QPA_PLATFORM=offscreen "$work/moved/$bin/palix" >"$work/two$n.a" 2>&1 &
+    a=$!
+    XDG_DATA_HOME="$work/two$n" QT_QPA_PLATFORM=offscreen "$work/moved/$bin/palix" >"$work/two$n.b" 2>&1 &
+    b=$!
+    pid="$a $b"
+    for _ in $(seq 50); do [ -s "$work/two$n/palix/scores" ] && break; sleep 0.1; done
+    sleep 0.5
+    for game in $a $b; do
+        kill -0 "$game" 2>/dev/null || fail "try $n: a game did not start: $(cat "$work/two$n.a" "$work/two$n.b")"
+    done
+    kill -9 $a $b 2>/dev/null
+    wait $a $b 2>/dev/null
+    pid=
+done
+
 # The usage line names the command the player typed, not the game behind it.
 usage=$(XDG_DATA_HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/moved/$bin/palix" --help) || fail "--help failed"
 [ "$(head -n1 <<<"$usage")" = "Usage: palix [options]" ] || fail "--help says: $(head -n1 <<<"$usage")"
