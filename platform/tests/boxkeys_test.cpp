@@ -44,19 +44,33 @@ QDialog* openbox()
 
 enum class answer { yes, no, ok, stuck };
 
-// Types the keys at the next box; a box still open a moment later is closed and counts as
-// stuck: the keys went somewhere it could not hear them.
+// The box is up and has the keyboard, as a player sees it before typing.
+bool ready(QDialog* box)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return box && box->isVisible() && focused && (focused == box || box->isAncestorOf(focused));
+}
+
+// Types the keys at the next box once it is ready; a box still open a moment later is
+// closed and counts as stuck: the keys went somewhere it could not hear them. Waiting for
+// the box, not for a set time, keeps a slow machine from typing before it is there.
 answer keysanswer(bool question, const std::vector<Qt::Key>& keys)
 {
     bool stuck = false, checked = false;
-    QTimer::singleShot(50, [&] { type(keys); });
-    QTimer::singleShot(250, [&] {
-        checked = true;
-        if (QDialog* box = openbox()) {
-            stuck = true;
-            box->done(0);
-        }
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!ready(openbox())) return;
+        poll.stop();
+        type(keys);
+        QTimer::singleShot(200, [&] {
+            checked = true;
+            if (QDialog* box = openbox()) {
+                stuck = true;
+                box->done(0);
+            }
+        });
     });
+    poll.start(10);
     answer got = answer::ok;
     if (question) got = confirm("End this game?") ? answer::yes : answer::no;
     else showmessage("Get ready !");

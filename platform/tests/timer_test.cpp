@@ -14,13 +14,12 @@ using namespace palixtest;
 // that already runs, as every activation does with the attract animation, keeps its rhythm.
 TEST(Timer, EnablingStartsAFreshIntervalOnlyFromStopped)
 {
-    struct step {
-        bool pause;        // off before switching on again
-        qint64 low, high;  // when the first tick may come, in ms after the start
-    };
-    for (const step s : {step{true, 450, 900}, step{false, 250, 420}}) {
+    // Judged from the moment it is switched on again, so that a slow machine (the settle or
+    // the tick running late) cannot blur the two: a kept rhythm ticks 600 ms after the
+    // start, some 300 ms before a fresh interval from that moment could end.
+    for (const bool pause : {true, false}) {
         timer t;
-        t.setinterval(300);
+        t.setinterval(600);
         QElapsedTimer clock;
         qint64 tickedat = -1;
         t.ontimer = [&] {
@@ -28,13 +27,19 @@ TEST(Timer, EnablingStartsAFreshIntervalOnlyFromStopped)
         };
         clock.start();
         t.setenabled(true);
-        settle(200);
+        settle(300);
         ASSERT_LT(tickedat, 0);
-        if (s.pause) t.setenabled(false);
+        if (pause) t.setenabled(false);
+        const qint64 again = clock.elapsed();
         t.setenabled(true);
-        waituntil([&] { return tickedat >= 0; }, 1500);
-        EXPECT_GE(tickedat, s.low) << (s.pause ? "after a pause" : "switched on again");
-        EXPECT_LT(tickedat, s.high) << (s.pause ? "after a pause" : "switched on again");
+        waituntil([&] { return tickedat >= 0; }, 2500);
+        ASSERT_GE(tickedat, 0);
+        if (pause) {
+            EXPECT_GE(tickedat - again, 590) << "after a pause the first tick is a whole interval away";
+        } else {
+            EXPECT_GE(tickedat, 590);
+            EXPECT_LT(tickedat - again, 580) << "switched on again, the timer keeps its rhythm";
+        }
     }
 }
 
