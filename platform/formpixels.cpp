@@ -33,21 +33,25 @@ QRect form::impl::keptwidget() const
 
 void form::impl::paintbackdrop(QPainter& p, const QRegion& widgetregion) const
 {
-    p.save();
-    p.setClipRegion(widgetregion);
     if (backdroptile.empty()) {
-        p.fillRect(widgetregion.boundingRect(), qcolour(colour));
-    } else {
+        for (const QRect& r : widgetregion) p.fillRect(r, qcolour(colour));
+        return;
+    }
+    const QImage tile = drawable(backdroptile, density());
+    const int width = std::max(1, int(std::lround(tile.deviceIndependentSize().width())));
+    const int height = std::max(1, int(std::lround(tile.deviceIndependentSize().height())));
+    // Rectangle by rectangle under a plain clip rectangle: under a clip region of several
+    // (the L around the scene) every tile would be copied span by span, several times slower.
+    for (const QRect& r : widgetregion) {
+        p.save();
+        p.setClipRect(r);
         p.setWorldTransform(QTransform::fromScale(zoom, zoom), true);
-        const QImage tile = drawable(backdroptile, density());
-        const int width = std::max(1, int(std::lround(tile.deviceIndependentSize().width())));
-        const int height = std::max(1, int(std::lround(tile.deviceIndependentSize().height())));
-        const QRect game = togame(widgetregion.boundingRect());
+        const QRect game = togame(r);
         for (int top = game.top() / height * height; top <= game.bottom(); top += height)
             for (int left = game.left() / width * width; left <= game.right(); left += width)
                 drawpicture(p, left, top, tile);
+        p.restore();
     }
-    p.restore();
 }
 
 bool form::impl::ensuresurface()

@@ -10,7 +10,9 @@
 #include "window/palix.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
+#include <QWidget>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -66,25 +68,60 @@ void startup()
     std::printf("start to first painted frame: %.1f ms\n", msbetween(programstart, clock_type::now()));
 }
 
+// The yardstick for a repaint: a plain window of the same size filled with one colour, its
+// frame pushed to the display as the game's is.
+class filledwidget : public QWidget {
+public:
+    filledwidget(int width, int height) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(width, height);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
+};
+
+template <typename repaintable>
+double timedrepaint(repaintable& window)
+{
+    const auto t0 = clock_type::now();
+    window.repaint();
+    return msbetween(t0, clock_type::now());
+}
+
+// Prints the median repaint of the game and of the yardstick and their ratio; returns the ratio.
+double paintsize(int w, int h)
+{
+    const double ratio = qApp->devicePixelRatio();
+    auto form = openwindow(w, h);
+    filledwidget empty(w, h);
+    empty.show();
+    spin(200);
+    const int rounds = w * ratio > 1000 ? 50 : 200;
+    // Alternating, so a busy moment of the machine weighs on both alike; medians and bests:
+    // on a shared machine the mean mostly measures the neighbours.
+    std::vector<double> game, yardstick;
+    for (int i = 0; i < rounds; ++i) {
+        game.push_back(timedrepaint(form->self));
+        yardstick.push_back(timedrepaint(empty));
+    }
+    std::sort(game.begin(), game.end());
+    std::sort(yardstick.begin(), yardstick.end());
+    const double quotient = game[game.size() / 2] / yardstick[yardstick.size() / 2];
+    std::printf("full repaint at %d x %d device pixels: median %.2f ms, best %.2f ms; empty window %.2f ms, "
+                "best %.2f ms; ratio %.2f\n",
+                int(w * ratio), int(h * ratio), game[game.size() / 2], game.front(), yardstick[yardstick.size() / 2],
+                yardstick.front(), quotient);
+    return quotient;
+}
+
 void paint()
 {
     // The large screen is 3840 x 2160 device pixels at any QT_SCALE_FACTOR.
     const double ratio = qApp->devicePixelRatio();
-    for (auto [w, h] : {std::pair{800, 600}, {int(3840 / ratio), int(2160 / ratio)}}) {
-        auto form = openwindow(w, h);
-        spin(100);
-        const int rounds = w * ratio > 1000 ? 50 : 200;
-        // Median and best: on a shared machine the mean mostly measures the neighbours.
-        std::vector<double> times;
-        for (int i = 0; i < rounds; ++i) {
-            const auto t0 = clock_type::now();
-            form->self.repaint();
-            times.push_back(msbetween(t0, clock_type::now()));
-        }
-        std::sort(times.begin(), times.end());
-        std::printf("full repaint at %d x %d device pixels: median %.2f ms, best %.2f ms\n", int(w * ratio),
-                    int(h * ratio), times[times.size() / 2], times.front());
-    }
+    paintsize(800, 600);
+    paintsize(int(3840 / ratio), int(2160 / ratio));
 }
 
 void press()

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// startuprace GAMEFOLDER RUNS PROGRAM... -- YARDSTICK...
+// startuprace [--limit SECONDS] [--language LOCALE] GAMEFOLDER RUNS PROGRAM... -- YARDSTICK...
 // Starts the game and the empty window in turn, RUNS times each, on the current display:
 // whole-process CPU and wall time until the first frame (both end there; PALIX_FRAMES=all:
 // until every window of the game has shown its first frame), then the peak
 // and present resident memory of each left running idle for six seconds. Prints medians and ratios.
+// A start that has not reached its first frame within the limit (20 s unless told; a start
+// that fails shows a message box and never does) is ended and ends the race with status 1.
+// --language runs both in that locale (LANG, nothing else of the locale set).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,11 +28,18 @@ struct sample {
     double wallms = 0, cpums = 0;
 };
 
+std::string language;  // the locale both programs start in; empty: as this one's
+double limitseconds = 20;
+
 pid_t launch(const std::vector<std::string>& command, const std::string& folder, bool exitatfirstframe)
 {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     if (chdir(folder.c_str()) != 0) _exit(127);
+    if (!language.empty()) {
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
+        setenv("LANG", language.c_str(), 1);
+    }
     if (exitatfirstframe) setenv("PALIX_EXIT_AT_FIRST_FRAME", getenv("PALIX_FRAMES") ? getenv("PALIX_FRAMES") : "first", 1);
     std::vector<char*> argv;
     for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
@@ -44,9 +54,22 @@ sample tofirstframe(const std::vector<std::string>& command, const std::string& 
     const pid_t pid = launch(command, folder, true);
     int status = 0;
     rusage use{};
-    wait4(pid, &status, 0, &use);
+    const auto deadline = t0 + std::chrono::duration<double>(limitseconds);
+    while (wait4(pid, &status, WNOHANG, &use) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            std::fprintf(stderr, "%s reached no first frame within %g s: does it start at all here?\n",
+                         command[0].c_str(), limitseconds);
+            std::exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     const auto t1 = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "%s ended badly\n", command[0].c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s ended badly\n", command[0].c_str());
+        std::exit(1);
+    }
     sample s;
     s.wallms = std::chrono::duration<double, std::milli>(t1 - t0).count();
     s.cpums = (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
@@ -84,18 +107,26 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    int first = 1;
+    for (; first + 1 < argc && std::string(argv[first]).starts_with("--"); first += 2) {
+        const std::string option = argv[first];
+        if (option == "--limit") limitseconds = std::atof(argv[first + 1]);
+        else if (option == "--language") language = argv[first + 1];
+        else break;
+    }
     std::vector<std::string> game, yardstick;
     bool second = false;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = first + 2; i < argc; ++i) {
         if (std::string(argv[i]) == "--") second = true;
         else (second ? yardstick : game).push_back(argv[i]);
     }
-    if (argc < 4 || game.empty() || yardstick.empty()) {
-        std::fprintf(stderr, "usage: startuprace GAMEFOLDER RUNS PROGRAM [ARGS...] -- YARDSTICK [ARGS...]\n");
+    if (argc < first + 3 || game.empty() || yardstick.empty() || limitseconds <= 0) {
+        std::fprintf(stderr, "usage: startuprace [--limit SECONDS] [--language LOCALE] GAMEFOLDER RUNS "
+                             "PROGRAM [ARGS...] -- YARDSTICK [ARGS...]\n");
         return 2;
     }
-    const std::string folder = argv[1];
-    const int runs = std::max(1, std::atoi(argv[2]));
+    const std::string folder = argv[first];
+    const int runs = std::max(1, std::atoi(argv[first + 1]));
     std::vector<double> gamewall, gamecpu, emptywall, emptycpu;
     for (int i = 0; i < runs; ++i) {
         // Alternating, so that a busy moment of the machine weighs on both alike, and each
