@@ -127,6 +127,13 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[first];
     const int runs = std::max(1, std::atoi(argv[first + 1]));
+    // Both start in the game folder: a program named from here is found from there too.
+    for (std::vector<std::string>* command : {&game, &yardstick}) {
+        if (char* absolute = realpath((*command)[0].c_str(), nullptr)) {
+            (*command)[0] = absolute;
+            std::free(absolute);
+        }
+    }
     std::vector<double> gamewall, gamecpu, emptywall, emptycpu;
     for (int i = 0; i < runs; ++i) {
         // Alternating, so that a busy moment of the machine weighs on both alike, and each
