@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <future>
 #include <cstdlib>
 
 namespace vcl::language {
@@ -164,19 +165,30 @@ void use(const std::string& language)
     settranslator(lookup);
 }
 
+namespace {
+// Whether some font has the letters of the language load() chose, asked on a thread of its
+// own while Qt starts: fontconfig's first answer costs milliseconds the first frame need
+// not wait for.
+std::future<bool> fontforlanguage;
+}  // namespace
+
 void load()
 {
-    std::string language = choose([](const char* variable) { return std::getenv(variable); }, available());
-    if (needsitsownfont(language) && !anyfontwithletters(fontconfigname(language))) {
-        std::fprintf(stderr, "palix: no installed font has the letters of %s (fonts-noto-cjk has them): playing in English\n",
-                     language.c_str());
-        language.clear();
-    }
+    const std::string language = choose([](const char* variable) { return std::getenv(variable); }, available());
+    if (needsitsownfont(language))
+        fontforlanguage = std::async(std::launch::async, anyfontwithletters, fontconfigname(language));
     use(language);
 }
 
 void applytoqt()
 {
+    // Before any window takes its texts: without a font for the language's letters every
+    // text would be empty boxes, so the game speaks English.
+    if (fontforlanguage.valid() && !fontforlanguage.get()) {
+        std::fprintf(stderr, "palix: no installed font has the letters of %s (fonts-noto-cjk has them): playing in English\n",
+                     spoken.c_str());
+        use("");
+    }
     static QTranslator qttexts;
     QCoreApplication::removeTranslator(&qttexts);
     if (!spoken.empty() && qttexts.load(QStringLiteral("qtbase_") + QString::fromStdString(spoken),

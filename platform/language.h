@@ -25,7 +25,9 @@ void load();
 // The game's texts from the translation of language ("" for English), for tests.
 void use(const std::string& language);
 
-// Once Qt has started: Qt's own texts (the boxes' buttons) in the same language.
+// Once Qt has started, before any window: Qt's own texts (the boxes' buttons) in the same
+// language. Japanese or Chinese where no installed font has their letters turn to English
+// here, said in one line on stderr.
 void applytoqt();
 
 // Before the game's texts are laid out: a font with the language's letters where the game's
