@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a clean system builds and installs it: a fresh minimal Debian 12
 # (debootstrap) gets the Build-Depends alone, builds the package with its tests, checks it
-# with lintian, then installs it with its Depends alone (no Recommends) and runs the
-# autopkgtest, a start in Japanese without a CJK font, and looks at what a player's home
-# holds afterwards. Takes half an hour and some 2 GB; run by hand as root, not by ctest:
+# with lintian, then installs it into a second fresh system with its Depends alone (no
+# Recommends) and runs the autopkgtest, a start in Japanese without a CJK font, and looks at
+# what a player's home holds afterwards. Takes half an hour and some 2 GB; run by hand as
+# root, not by ctest:
 #     tests/packaging/cleanroom.sh [FOLDER]
-# FOLDER (a new temporary one by default) keeps the system, the build log and the packages.
+# FOLDER (a new temporary one by default) keeps the build's system, the build log and the
+# packages; FOLDER.player the player's system.
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
 root=${1:-$(mktemp -d /var/tmp/palix-cleanroom.XXXXXX)}
@@ -51,16 +53,33 @@ inroot env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-re
 lint=$(inroot sh -c 'cd /build && lintian --tag-display-limit 0 *.changes' 2>&1 | grep -v 'root privileges' || true)
 [ -z "$lint" ] || fail "lintian: $lint"
 
-echo "== installed with its Depends alone, then the autopkgtest"
-inroot sh -c 'cd /build && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./palix_*.deb ./palix-data_*.deb xauth xdotool xvfb' >/dev/null
-inroot dpkg -s fonts-noto-cjk >/dev/null 2>&1 && fail "fonts-noto-cjk came in without Recommends"
-inroot sh -c 'mkdir -p /tmp/autopkgtest && AUTOPKGTEST_TMP=/tmp/autopkgtest /build/palix/debian/tests/start' \
+echo "== installed with its Depends alone in a second fresh system, then the autopkgtest"
+# The build's system holds the Build-Depends: the packages go into one that holds nothing.
+player=$root.player
+if [ ! -x "$player/usr/bin/apt-get" ]; then
+    debootstrap --variant=minbase bookworm "$player" "$mirror" >"$player.debootstrap.log" 2>&1 \
+        || { tail -20 "$player.debootstrap.log"; fail "debootstrap of the player's system"; }
+fi
+for fs in proc sys dev dev/pts; do
+    mount --bind "/$fs" "$player/$fs"
+    mounted+=("$player/$fs")
+done
+cp /etc/resolv.conf "$player/etc/resolv.conf"
+rm -rf "$player/build"
+mkdir -p "$player/build"
+cp "$root"/build/*.deb "$player/build/"
+cp -r "$root/build/palix/debian" "$player/build/debian"
+asplayer() { chroot "$player" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+asplayer apt-get update -qq
+asplayer sh -c 'cd /build && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./palix_*.deb ./palix-data_*.deb xauth xdotool xvfb' >/dev/null
+! asplayer dpkg -s fonts-noto-cjk >/dev/null 2>&1 || fail "fonts-noto-cjk came in without Recommends"
+asplayer sh -c 'rm -rf /tmp/autopkgtest && mkdir -p /tmp/autopkgtest && AUTOPKGTEST_TMP=/tmp/autopkgtest /build/debian/tests/start' \
     || fail "the autopkgtest failed"
-home=$root/tmp/autopkgtest/home
+home=$player/tmp/autopkgtest/home
 [ "$(find "$home" -name '*.jpg' -o -name '*.bmp' | wc -l)" -eq 0 ] || fail "pictures in the player's home: $(find "$home" -type f)"
 
 echo "== Japanese without a CJK font"
-said=$(inroot sh -c 'HOME=/tmp/ja LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen timeout 5 /usr/games/palix' 2>&1 || true)
+said=$(asplayer sh -c 'HOME=/tmp/ja LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen timeout 5 /usr/games/palix' 2>&1 || true)
 grep -q '^palix: no installed font has the letters of ja .*playing in English$' <<<"$said" \
     || fail "Japanese without its fonts: $said"
-echo "ok: built, lintian clean, autopkgtest passed, no pictures in the home, Japanese falls back to English"
+echo "ok: built with its tests, lintian clean, installed with Depends alone, autopkgtest passed, no pictures in the home, Japanese falls back to English"
