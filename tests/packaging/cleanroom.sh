@@ -24,20 +24,26 @@ cleanup() {
 trap cleanup EXIT
 inroot() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 
-if [ ! -x "$root/usr/bin/apt-get" ]; then
-    echo "== debootstrap bookworm into $root"
-    debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 \
-        || { tail -20 "$root.debootstrap.log"; fail "debootstrap"; }
-fi
-for fs in proc sys dev dev/pts; do
-    mount --bind "/$fs" "$root/$fs"
-    mounted+=("$root/$fs")
-done
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+# freshsystem FOLDER: a minimal Debian 12 there (made once, kept for the next run), with the
+# machine's /proc, /sys and /dev inside until the script ends, and an empty /build.
+freshsystem() {
+    if [ ! -x "$1/usr/bin/apt-get" ]; then
+        echo "== debootstrap bookworm into $1"
+        debootstrap --variant=minbase bookworm "$1" "$mirror" >"$1.debootstrap.log" 2>&1 \
+            || { tail -20 "$1.debootstrap.log"; fail "debootstrap into $1"; }
+    fi
+    for fs in proc sys dev dev/pts; do
+        mount --bind "/$fs" "$1/$fs"
+        mounted+=("$1/$fs")
+    done
+    cp /etc/resolv.conf "$1/etc/resolv.conf"
+    rm -rf "$1/build"
+    mkdir -p "$1/build"
+}
+
+freshsystem "$root"
 
 echo "== the source of HEAD, and the Build-Depends alone"
-rm -rf "$root/build"
-mkdir -p "$root/build"
 git -C "$source" archive --prefix=palix/ HEAD | tar -x -C "$root/build"
 inroot apt-get update -qq
 inroot env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends build-essential dpkg-dev >/dev/null
@@ -56,17 +62,7 @@ lint=$(inroot sh -c 'cd /build && lintian --tag-display-limit 0 *.changes' 2>&1 
 echo "== installed with its Depends alone in a second fresh system, then the autopkgtest"
 # The build's system holds the Build-Depends: the packages go into one that holds nothing.
 player=$root.player
-if [ ! -x "$player/usr/bin/apt-get" ]; then
-    debootstrap --variant=minbase bookworm "$player" "$mirror" >"$player.debootstrap.log" 2>&1 \
-        || { tail -20 "$player.debootstrap.log"; fail "debootstrap of the player's system"; }
-fi
-for fs in proc sys dev dev/pts; do
-    mount --bind "/$fs" "$player/$fs"
-    mounted+=("$player/$fs")
-done
-cp /etc/resolv.conf "$player/etc/resolv.conf"
-rm -rf "$player/build"
-mkdir -p "$player/build"
+freshsystem "$player"
 cp "$root"/build/*.deb "$player/build/"
 cp -r "$root/build/palix/debian" "$player/build/debian"
 asplayer() { chroot "$player" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
@@ -79,7 +75,7 @@ home=$player/tmp/autopkgtest/home
 [ "$(find "$home" -name '*.jpg' -o -name '*.bmp' | wc -l)" -eq 0 ] || fail "pictures in the player's home: $(find "$home" -type f)"
 
 echo "== Japanese without a CJK font"
-said=$(asplayer sh -c 'HOME=/tmp/ja LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen timeout 5 /usr/games/palix' 2>&1 || true)
+said=$(asplayer sh -c 'mkdir -p /tmp/ja && HOME=/tmp/ja LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=offscreen timeout 5 /usr/games/palix' 2>&1 || true)
 grep -q '^palix: no installed font has the letters of ja .*playing in English$' <<<"$said" \
     || fail "Japanese without its fonts: $said"
 echo "ok: built with its tests, lintian clean, installed with Depends alone, autopkgtest passed, no pictures in the home, Japanese falls back to English"
