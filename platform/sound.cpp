@@ -29,6 +29,9 @@
 #include <unistd.h>
 #include <vector>
 
+// A static library's resources are linked in only when named (outside any namespace).
+static void initsounds() { Q_INIT_RESOURCE(sounds); }
+
 namespace vcl::sound {
 
 namespace {
@@ -145,8 +148,10 @@ void connect()
         },
         nullptr);
     // Never start a server of our own: no server, no sound.
-    if (pa.pa_context_connect(st->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        pa.pa_context_unref(st->context);
+    // A refusal may already have gone through the callback above, which let the context go.
+    pa_context* c = st->context;
+    if (pa.pa_context_connect(c, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 && st->context == c) {
+        pa.pa_context_unref(c);
         st->context = nullptr;
     }
 }
@@ -267,6 +272,7 @@ void begin()
 // (uncompressed, so no copy), then the thread that connects.
 void connectlater()
 {
+    initsounds();
     for (int i = 0; i < count; ++i) {
         const QResource file(QString(":/sounds/") + names[i] + ".wav");
         if (file.compressionAlgorithm() != QResource::NoCompression)
