@@ -139,7 +139,7 @@ play)
     allanswered
 
     # Latency: each timed press against the play it asked for (the first at or after it).
-    median=$(awk 'NR == FNR { press[n++] = $1; next } { asked[m] = $2; answered[m++] = $3 }
+    median=$(awk 'BEGIN { n = 0; m = 0 } NR == FNR { press[n++] = $1; next } { asked[m] = $2; answered[m] = $3; ++m }
         END {
             for (i = 0; i < n; ++i) for (j = 0; j < m; ++j) if (asked[j] >= press[i]) { d[k++] = (answered[j] - press[i]) * 1000; break }
             for (i = 0; i < k; ++i) for (j = i + 1; j < k; ++j) if (d[j] < d[i]) { t = d[i]; d[i] = d[j]; d[j] = t }
