@@ -8,6 +8,8 @@
 # memory and threads once idle (the attract animation running), CPU over 10 idle seconds;
 # then for the sounding game the time from a click (xdotool) to the server's answer and from
 # the game's request to that answer, medians over 20 cards turned.
+# The probes that chose libpulse's sample cache over OpenAL Soft and QSoundEffect are in
+# soundprobes/ beside it, each with its build line.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
