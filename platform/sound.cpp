@@ -91,7 +91,6 @@ struct upload {
 // Shared by the game's thread and the sound thread; never freed, so the sound thread may
 // run on while the program ends.
 struct state {
-    std::atomic<bool> muted{false};
     int wake = -1;  // an eventfd: the game's thread rings it after queueing a play
     std::mutex lock;  // guards queue only, held for a push or a swap
     std::vector<request> queue;
@@ -110,6 +109,7 @@ struct state {
 };
 
 state* st = nullptr;
+std::atomic<bool> mutedflag{false};  // the player's choice; other threads may ask it too
 
 void note(int sound, double asked, double answered)
 {
@@ -287,9 +287,11 @@ void connectlater()
 
 void start(bool mutedbyoption)
 {
+    if (st)
+        return;
     st = new state;
     const auto remembered = settings::read(settings::path(), settingskey);
-    st->muted = mutedbyoption || remembered == "true";
+    mutedflag = mutedbyoption || remembered == "true";
     st->wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (const char* log = std::getenv("PALIX_SOUND_LOG"); log && *log)
         st->log = std::fopen(log, "ae");
@@ -299,7 +301,7 @@ void start(bool mutedbyoption)
 
 void play(const char* name)
 {
-    if (!st || st->muted || st->wake < 0)
+    if (!st || mutedflag || st->wake < 0)
         return;
     int sound = 0;
     while (sound < count && std::strcmp(names[sound], name) != 0)
@@ -316,13 +318,11 @@ void play(const char* name)
     if (write(st->wake, &one, sizeof one) < 0) {}
 }
 
-bool muted() { return st && st->muted; }
+bool muted() { return mutedflag; }
 
 void setmuted(bool on)
 {
-    if (!st)
-        return;
-    st->muted = on;
+    mutedflag = on;
     settings::write(settings::path(), settingskey, on ? "true" : "false");
 }
 
