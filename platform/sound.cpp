@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sound through libpulse's sample cache, the library opened at run time from the sound
 // thread: it and its two dozen dependencies stay off the start-up path, and a system
-// without it plays silently. Measured against OpenAL Soft and Qt's QSoundEffect (see
-// tools/bench/sound.sh): about 1 MB and one sleeping thread, no mixing of our own, a play
-// handed to the server in a fraction of a millisecond.
+// without it plays silently. Chosen over OpenAL Soft (15 MB more, a mixing thread always
+// awake, 70 ms to the output) and Qt's QSoundEffect by the probes in tools/bench/soundprobes;
+// in the game (tools/bench/sound.sh) it costs some 2 MB resident and one sleeping thread, and
+// a play is answered by the server about half a millisecond after the game asks for it.
 #include "platform/sound.h"
 
 #include "platform/app.h"
@@ -23,8 +24,10 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <mutex>
+#include <pwd.h>
 #include <string>
 #include <sys/eventfd.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -232,9 +235,9 @@ void handover(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void*
         ++st->unanswered;
         pa_operation* o = pa.pa_context_play_sample_with_proplist(
             st->context, (std::string("palix-") + names[r.sound]).c_str(), nullptr, PA_VOLUME_NORM, st->props,
-            [](pa_context*, std::uint32_t, void* data) {
+            [](pa_context*, std::uint32_t played, void* data) {
                 auto* a = static_cast<answerwait*>(data);
-                note(a->sound, a->asked, monotonic());
+                note(a->sound, a->asked, played != PA_INVALID_INDEX ? monotonic() : 0);
                 if (st->unanswered > 0)
                     --st->unanswered;
                 delete a;
@@ -245,12 +248,33 @@ void handover(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void*
     }
 }
 
+// Without a runtime folder libpulse keeps one of its own in the player's config folder and
+// makes every missing folder on the way there, a missing home included: the game never makes
+// a player's home, so it stays silent rather than let that happen.
+bool leaveshomealone()
+{
+    const auto folder = [](const char* path) {
+        struct stat s;
+        return path && path[0] == '/' && stat(path, &s) == 0 && S_ISDIR(s.st_mode);
+    };
+    if (folder(std::getenv("XDG_RUNTIME_DIR")))
+        return true;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        return folder(config);
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return folder(home);
+    passwd entry;
+    passwd* found = nullptr;
+    char text[4096];
+    return getpwuid_r(getuid(), &entry, text, sizeof text, &found) == 0 && found && folder(found->pw_dir);
+}
+
 // The sound thread's start: the library, the loop and the connection. The loop then runs
 // on a thread of libpulse's own, asleep until the game rings or the server speaks.
 void begin()
 {
     library& pa = st->pa;
-    if (!pa.open())
+    if (!leaveshomealone() || !pa.open())
         return;
     st->loop = pa.pa_threaded_mainloop_new();
     if (!st->loop)

@@ -35,6 +35,9 @@ chmod 755 "$work"
 export PULSE_SERVER=unix:$pulsedir/pulse.sock
 [ "$case" = missing ] && export PULSE_SERVER=unix:$work/nothing-here.sock
 export PULSE_CLIENTCONFIG=/dev/null  # nothing of the tester's own settings
+# A desktop session's runtime folder, where libpulse keeps its own.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 export PALIX_SOUND_LOG=$work/sound.log
 presses=$work/presses.log
 : >"$presses"
@@ -175,21 +178,28 @@ mute)
     ;;
 hung|missing)
     [ "$case" = hung ] && kill -STOP "$server"
-    a=1 b=2
-    [ "$(partner 1)" = 2 ] && b=3
-    for card in $a $b $a "$(partner $a)"; do
+    # A pair, then a mismatch. Each card checked stays up (a pending first card, a pair), so
+    # a screenshot slower than the look cannot miss it; a game held up by the sound would.
+    a=1
+    b=$(for n in $(seq 2 20); do [ $n != "$(partner $a)" ] && echo $n; done | head -n1)
+    c=$(for n in $(seq 2 20); do [ $n != "$(partner $a)" ] && [ $n != $b ] && [ $n != "$(partner $b)" ] && echo $n; done | head -n1)
+    up() { faces | tr ' ' '\n' | grep -qx "$1" || fail "card $1 not face up 150 ms after its click"; }
+    for card in $a "$(partner $a)" $b; do
         xdotool mousemove --sync $(centre "$card") click 1
         sleep 0.15
-        faces | tr ' ' '\n' | grep -qx "$card" || fail "card $card not face up 150 ms after its click"
-        sleep 0.5
+        up "$card"
     done
+    xdotool mousemove --sync $(centre $c) click 1
+    sleep 0.8  # the look, then both go back
+    [ "$(faces)" = "$(echo $a "$(partner $a)" | tr ' ' '\n' | sort -n | tr '\n' ' ' | sed 's/ $//')" ] ||
+        fail "after the mismatch '$(faces)' face up, not the pair alone"
     timed key h
     sleep 0.3
     nobox
     [ "$(faces | wc -w)" = 4 ] || fail "not two pairs up: '$(faces)'"
     # Without a server each play is noted as not handed over; a stopped one never answers.
     if [ "$case" = missing ]; then
-        [ "$(heard)" = "turn turn mismatch turn turn pair hint" ] || fail "asked for '$(heard)'"
+        [ "$(heard)" = "turn turn pair turn turn mismatch hint" ] || fail "asked for '$(heard)'"
         ! grep -qv ' -$' "$work/sound.log" || fail "handed over to no server: $(grep -v ' -$' "$work/sound.log")"
     fi
     ;;

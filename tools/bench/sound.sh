@@ -35,7 +35,8 @@ mkdir -m 700 "$work/pulse"
     --load="module-native-protocol-unix socket=$work/pulse/pulse.sock auth-anonymous=1" >/dev/null 2>&1 &
 pids+=($!)
 export PULSE_SERVER=unix:$work/pulse/pulse.sock PULSE_CLIENTCONFIG=/dev/null
-export XDG_CONFIG_HOME=$work/config LANG=C.UTF-8
+export XDG_CONFIG_HOME=$work/config LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 
 exec 3<>"$work/displayfd"

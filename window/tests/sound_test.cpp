@@ -119,6 +119,7 @@ TEST(sound, highScoreGameInOrder)
     const std::string log = s.folder.path("sound.log");
     ::setenv("PALIX_SOUND_LOG", log.c_str(), 1);
     ::setenv("PULSE_SERVER", ("unix:" + s.folder.path("no-server")).c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", s.folder.path("").c_str(), 1);  // a session's, where libpulse keeps its own
     vcl::sound::setmuted(false);
     vcl::sound::start(false);
     settle(100);  // the sound thread starts after the first frame
