@@ -207,4 +207,14 @@ esac
 kill -0 "$pid" || fail "the game ended"
 lines=$(grep -cv '^$' "$work/palix.log")
 [ "$lines" -le 1 ] || fail "$lines lines on stderr: $(head -n5 "$work/palix.log")"
+# Nor does a stopped or missing server hold up the end.
+if [ "$case" = hung ] || [ "$case" = missing ]; then
+    start=$(date +%s%N)
+    kill -TERM "$pid"
+    waitexit 5; rc=$?
+    took=$((($(date +%s%N) - start) / 1000000))
+    [ $rc -eq 0 ] || fail "exit status $rc after SIGTERM"
+    [ $took -lt 1000 ] || fail "ended $took ms after SIGTERM"
+    pid=
+fi
 echo "ok ($case)"
