@@ -10,6 +10,7 @@
 #include "platform/identity.h"
 #include "platform/language.h"
 #include "platform/scale.h"
+#include "platform/sound.h"
 #include "platform/zoom.h"
 #include "scores/choselev.h"
 #include "scores/scorefile.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     vcl::cmdline::parse();
     vcl::setidentity();
     vcl::zoom::start({argv, argv + argc});
+    vcl::sound::start(vcl::cmdline::isset("mute"));
     vcl::app::settitle(translate("boxes", "Palix 3 for Windows"));
     vcl::app::afterfirstframe(vcl::language::choosefont);
     vcl::app::laytextsafterfirstframe();
@@ -53,5 +55,7 @@ int main(int argc, char** argv)
     // A display that dies ends the program without the close handler: the table is saved anyway.
     vcl::app::onlostdisplay([] { if (!game.startfail) savescores(); });
 
-    return vcl::app::run();
+    const int status = vcl::app::run();
+    vcl::sound::stop();
+    return status;
 }

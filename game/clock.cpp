@@ -17,6 +17,7 @@ constexpr int barheight = barbottom - bartop;  // 492 pixels for a whole level
 void gameover(gamewindow& w)
 {
     game.playing = false;
+    w.sound(cue::gameover);
     w.message(translate("boxes", "You lost all lives,") + "\n\r" + translate("boxes", "Game Over"));
     w.addscore();
     endgame(w);
@@ -25,6 +26,7 @@ void gameover(gamewindow& w)
 void timeout(gamewindow& w)
 {
     w.settimer(timerid::Timer1, false);
+    w.sound(cue::lifelost);
     w.message(translate("boxes", "End of time,") + "\n\r" + translate("boxes", "You lose 1 life"));
     game.timeleft = game.timelimit;
     fullbar(w);
@@ -51,6 +53,9 @@ void Timer1Timer(gamewindow& w)
     w.settext(ctl::timlab, statustext("%1", game.timeleft, 3, 3));
     game.barpos += barheight / game.timelimit;
     w.rectangle(barleft, bartop, barright, game.barpos, clBlack);
+    // A soft tick at ten seconds left and at each of the last five.
+    if (game.timeleft == 10 || (game.timeleft >= 1 && game.timeleft <= 5))
+        w.sound(cue::tick);
     if (game.timeleft == 0)
         timeout(w);
 }

@@ -4,6 +4,8 @@
 // controls and timers; the tests implement it with a scripted fake.
 #pragma once
 
+#include "game/cue.h"
+
 #include <cstdint>
 #include <string>
 
@@ -59,6 +61,7 @@ struct gamewindow {
     virtual void present() = 0;        // what was drawn is on the screen when this returns
     virtual void forgetheldkeys() = 0;  // keys held down now act no more until pressed again
     virtual void answerscreenreader() = 0;  // during a busy wait: the screen reader, nothing else
+    virtual void sound(cue c) = 0;          // starts it and returns at once, busy waits or not
 
     virtual std::uint32_t tickcount() = 0;  // milliseconds, wrapping
     virtual int random(int n) = 0;          // uniform in 0..n-1

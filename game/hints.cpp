@@ -43,6 +43,7 @@ void BoithClick(gamewindow& w)
 
     showface(w, first);
     showface(w, partner);
+    w.sound(cue::hint);
     game.cellopen[first] = true;
     game.cellopen[partner] = true;
     // A card the player turned and that the hint has just matched is no longer

@@ -15,6 +15,7 @@
 void levelclear(gamewindow& w, int numcap, int textcap)
 {
     game.playing = false;
+    w.sound(cue::levelclear);
     fullbar(w);
 
     ++game.hints;

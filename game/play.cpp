@@ -24,6 +24,7 @@ void mismatch(gamewindow& w)
     wait(w, lookms);
     w.drawpic(pic_back, game.firstx, game.firsty);
     w.drawpic(pic_back, game.cellx, game.celly);
+    w.sound(cue::mismatch);
     game.upcount = 0;
     game.firstcell = 0;
 }
@@ -37,8 +38,11 @@ void match(gamewindow& w)
     game.cellopen[game.clickcell] = true;
     game.cellopen[game.firstcell] = true;
     game.upcount = 0;
+    // The last pair is heard as the level's end.
     if (game.found == 10)
         levelclear(w, numcap, textcap);
+    else
+        w.sound(cue::pair);
 }
 
 }  // namespace
@@ -60,6 +64,7 @@ void FormMouseDown(gamewindow& w, mousebutton button, int x, int y)
         return;
 
     w.drawpic(game.cellpic[game.clickcell] + game.picbase, game.cellx, game.celly);
+    w.sound(cue::turn);
     ++game.upcount;
     if (game.upcount == 1) {
         game.firstx = game.cellx;
@@ -79,6 +84,7 @@ void lifecheck(gamewindow& w)
     if (game.score <= game.nextlife)
         return;
     ++game.lives;
+    w.sound(cue::extralife);
     w.settext(ctl::livlab, statustext(PALIX_NOOP("status", "Lives %1"), game.lives, 2, 8));
     game.nextlife += 50000;
 }

@@ -28,6 +28,8 @@ QList<QCommandLineOption> gameoptions()
                                            "Show the game at the desktop's scale (1), twice that (2), or as large as "
                                            "the screen allows (fit); remembered for the next start.")),
                            "1|2|fit"),
+        QCommandLineOption(QStringList{"mute"},
+                           qtext(translate("commandline", "Start without sound (M turns it on again)."))),
     };
 }
 

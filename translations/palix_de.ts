@@ -331,6 +331,10 @@ Dezember 2026.</translation>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>Ungültiger Wert &apos;%1&apos; für &apos;--zoom&apos;: erlaubt sind 1, 2 oder fit.</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>Startet ohne Ton (M schaltet ihn wieder ein).</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

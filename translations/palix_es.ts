@@ -331,6 +331,10 @@ diciembre de 2026.</translation>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>Valor &apos;%1&apos; no válido para &apos;--zoom&apos;: usa 1, 2 o fit.</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>Empieza sin sonido (M lo vuelve a activar).</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

@@ -331,6 +331,10 @@ décembre 2026.</translation>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>Valeur &apos;%1&apos; non valide pour &apos;--zoom&apos;&#xa0;: utilisez 1, 2 ou fit.</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>Démarre sans son (M le rétablit).</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

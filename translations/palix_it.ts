@@ -331,6 +331,10 @@ dicembre 2026.</translation>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>Valore &apos;%1&apos; non valido per &apos;--zoom&apos;: usa 1, 2 o fit.</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>Avvia senza audio (M lo riattiva).</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

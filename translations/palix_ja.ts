@@ -331,6 +331,10 @@ Palix工房にて、
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>&apos;--zoom&apos; の値 &apos;%1&apos; は無効です: 1、2、fit のいずれかを指定してください。</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>音を出さずに起動します（M キーで音が戻ります）。</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

@@ -331,6 +331,10 @@ december 2026.</translation>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>Ongeldige waarde &apos;%1&apos; voor &apos;--zoom&apos;: gebruik 1, 2 of fit.</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>Start zonder geluid (M zet het weer aan).</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

@@ -331,6 +331,10 @@ grudzień 2026.</translation>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>Nieprawidłowa wartość &apos;%1&apos; dla &apos;--zoom&apos;: użyj 1, 2 lub fit.</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>Uruchamia bez dźwięku (M włącza go z powrotem).</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

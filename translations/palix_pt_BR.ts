@@ -331,6 +331,10 @@ em dezembro de 2026.</translation>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>Valor inválido &apos;%1&apos; para &apos;--zoom&apos;: use 1, 2 ou fit.</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>Inicia sem som (M liga o som de novo).</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

@@ -331,6 +331,10 @@ Aralık 2026.</translation>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>&apos;--zoom&apos; için geçersiz değer &apos;%1&apos;: 1, 2 ya da fit kullanın.</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>Sessiz başlar (M sesi yeniden açar).</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

@@ -331,6 +331,10 @@ December 2026.</source>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>Неприпустиме значення &apos;%1&apos; для &apos;--zoom&apos;: використовуйте 1, 2 або fit.</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>Запуск без звуку (M знову вмикає звук).</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

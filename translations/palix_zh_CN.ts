@@ -331,6 +331,10 @@ December 2026.</source>
         <source>Invalid value &apos;%1&apos; for &apos;--zoom&apos;: use 1, 2 or fit.</source>
         <translation>&apos;--zoom&apos; 的值 &apos;%1&apos; 无效：请使用 1、2 或 fit。</translation>
     </message>
+    <message>
+        <source>Start without sound (M turns it on again).</source>
+        <translation>静音启动（按 M 重新打开声音）。</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>

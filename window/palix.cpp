@@ -15,10 +15,12 @@
 #include "platform/files.h"
 #include "platform/gamefolders.h"
 #include "platform/keyguard.h"
+#include "platform/sound.h"
 #include "scores/addscore.h"
 #include "scores/choselev.h"
 #include "scores/infobuttons.h"
 #include "scores/scorefile.h"
+#include "scores/scoreformat.h"
 #include "scores/Unit3.h"
 #include "window/hover.h"
 #include "window/idle.h"
@@ -175,6 +177,11 @@ void TForm1::wire()
         // The state of play, read out for a player who cannot see the labels.
         if (key == 'S' && !ctrl && !game.logorun) {
             vcl::accessible::announce(self, statusline());
+            return true;
+        }
+        // Sound off and on again, remembered for the next start.
+        if (key == 'M' && !ctrl && !game.logorun) {
+            vcl::sound::setmuted(!vcl::sound::muted());
             return true;
         }
         if (key == 'W' && !ctrl && game.playing) {
@@ -423,6 +430,8 @@ void TForm1::showinfo()
 void TForm1::addscore()
 {
     ++boxesshown;
+    if (scorerank(game.hiscores, game.score) != 0)
+        sound(cue::highscore);
     ::addscore();
 }
 void TForm1::closewindow() { self.close(); }
@@ -435,6 +444,7 @@ void TForm1::answerscreenreader()
     setpreviewing(!game.playing);
     vcl::accessible::answerpending();
 }
+void TForm1::sound(cue c) { vcl::sound::play(cuename(c)); }
 void TForm1::processevents() { vcl::app::processmessages(); }
 std::uint32_t TForm1::tickcount() { return vcl::tickcount(); }
 int TForm1::random(int n) { return vcl::random(n); }

@@ -61,6 +61,7 @@ struct TForm1 final : gamewindow {
     void present() override;
     void forgetheldkeys() override;
     void answerscreenreader() override;
+    void sound(cue c) override;
     void processevents() override;
     std::uint32_t tickcount() override;
     int random(int n) override;

@@ -139,6 +139,13 @@ struct fakewindow : gamewindow {
     bool closing() override { return closed; }
     std::vector<std::size_t> presented;  // the log's length at each present()
     void present() override { presented.push_back(log.size()); }
+    std::vector<std::string> sounds;       // the cues' names, in order
+    std::vector<std::size_t> soundsat;     // the log's length at each
+    void sound(cue c) override
+    {
+        sounds.push_back(cuename(c));
+        soundsat.push_back(log.size());
+    }
     void forgetheldkeys() override {}
     void answerscreenreader() override {}
     void processevents() override

@@ -71,6 +71,9 @@ HOW TO PLAY|H|hint
 HOW TO PLAY|P|Pause
 HOW TO PLAY|Escape|Quit
 OPTIONS|--zoom|1|2|fit
+OPTIONS|--mute|without sound
+HOW TO PLAY|M|Sound
+FILES|palix.conf|mute=true
 ENVIRONMENT|XDG_CONFIG_HOME|palix.conf
 FILES|palix.conf|[General]
 FILES|palix.conf|zoom=fit

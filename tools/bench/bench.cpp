@@ -202,6 +202,7 @@ struct countingwindow : gamewindow {
     void present() override { f.present(); }
     void forgetheldkeys() override {}
     void answerscreenreader() override {}
+    void sound(cue c) override { f.sound(c); }
     void processevents() override { f.processevents(); }
     std::uint32_t tickcount() override { return f.tickcount(); }
     int random(int n) override { return f.random(n); }
