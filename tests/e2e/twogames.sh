@@ -22,9 +22,16 @@ for _ in $(seq 50); do [ -s "$work/displayfd2" ] && break; sleep 0.1; done
 displayB=":$(head -n1 "$work/displayfd2")"
 DISPLAY=$displayB openbox >"$work/openbox2.log" 2>&1 &
 wmB=$!
-pidA= pidB= pidC= straceA=
+pidA= pidB= pidC= straceA= bus=
+# A session bus of the test's own, as a desktop has one: without it Qt's D-Bus starts one
+# itself where dbus-launch is installed, and strace -f would wait for that daemon after the
+# game has ended.
+if command -v dbus-daemon >/dev/null; then
+    { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS
+fi
 cleanup2() {
-    for p in $pidA $pidB $pidC $straceA; do kill -9 "$p" 2>/dev/null; done
+    for p in $pidA $pidB $pidC $straceA $bus; do kill -9 "$p" 2>/dev/null; done
     kill "$wmB" "$xvfbB" 2>/dev/null
     pid= xvfb=$xvfbA wm=$wmA
     cleanup
