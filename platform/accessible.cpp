@@ -23,6 +23,7 @@ namespace vcl::accessible {
 namespace {
 
 const char* const buttonproperty = "palixbutton";  // the statictext behind a button label
+const char* const silentproperty = "palixsilent";  // a label left out for the screen reader
 statictext* focusedbutton = nullptr;  // the menu's highlighted button, if any
 
 class boardwidget;
@@ -105,8 +106,34 @@ public:
         setFocusPolicy(Qt::NoFocus);
         lower();
         show();
+        // Shown a moment after the first news, with all that came meanwhile.
+        hold.setSingleShot(true);
+        hold.setInterval(joinms);
+        connect(&hold, &QTimer::timeout, this, [this] { tell(); });
     }
-    QString text;
+    // Long enough for news of the same instant (a handler and a clock tick a few ms apart),
+    // short enough not to be heard as a delay.
+    static constexpr int joinms = 40;
+    QString text;     // as last shown
+    QString pending;  // to show when the hold ends
+    QTimer hold;
+
+    void add(const QString& line)
+    {
+        // The same news from a handler inside another (a key that presses a button) once.
+        if (pending == line || pending.endsWith(QLatin1Char(' ') + line)) return;
+        pending = pending.isEmpty() ? line : pending + QLatin1Char(' ') + line;
+        if (!hold.isActive()) hold.start();
+    }
+    void tell()
+    {
+        if (pending.isEmpty()) return;
+        text = pending;
+        pending.clear();
+        if (!QAccessible::isActive()) return;
+        QAccessibleEvent e(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&e);
+    }
 };
 
 class newsinterface : public QAccessibleWidget {
@@ -214,11 +241,26 @@ boardwidget::~boardwidget()
     for (QAccessible::Id id : cells) QAccessible::deleteAccessibleInterface(id);
 }
 
+// A text a screen reader need not read, as its window's name says it already: a box's
+// message, which would otherwise be read twice.
+class silentinterface : public QAccessibleWidget {
+public:
+    explicit silentinterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* o)
 {
     if (auto* b = dynamic_cast<boardwidget*>(o)) return new boardinterface(b);
     if (auto* n = dynamic_cast<newswidget*>(o)) return new newsinterface(n);
     if (auto* w = qobject_cast<QLabel*>(o)) {
+        if (w->property(silentproperty).toBool()) return new silentinterface(w);
         const QVariant owner = w->property(buttonproperty);
         if (owner.isValid()) return new buttoninterface(w, static_cast<statictext*>(owner.value<void*>()));
     }
@@ -257,11 +299,13 @@ void installfactory()
 
 boardwidget* boardof(form& f) { return f.widget()->findChild<boardwidget*>("palixboard", Qt::FindDirectChildrenOnly); }
 
-newswidget* newsof(form& f)
+newswidget* newsof(QWidget* w)
 {
-    auto* news = f.widget()->findChild<newswidget*>("palixnews", Qt::FindDirectChildrenOnly);
-    return news ? news : new newswidget(f.widget());
+    auto* news = w->findChild<newswidget*>("palixnews", Qt::FindDirectChildrenOnly);
+    return news ? news : new newswidget(w);
 }
+
+newswidget* newsof(form& f) { return newsof(f.widget()); }
 
 }  // namespace
 
@@ -295,7 +339,7 @@ void makeboard(form& f, const std::string& name, int columns, int rows, int cell
     newsof(f);
 }
 
-void updateboard(form& f, int focuscell, bool sayagain)
+void updateboard(form& f, int focuscell, bool sayagain, bool quiet)
 {
     boardwidget* b = boardof(f);
     if (!b) return;
@@ -312,7 +356,7 @@ void updateboard(form& f, int focuscell, bool sayagain)
     if (focuscell == b->focus && !(sayagain && focuscell != 0)) return;
     if (focuscell == b->focus) b->renew(focuscell);
     b->focus = focuscell;
-    if (tell && b->cell(focuscell)) {
+    if (tell && !quiet && b->cell(focuscell)) {
         QAccessibleEvent e(b->cell(focuscell), QAccessible::Focus);
         QAccessible::updateAccessibility(&e);
     }
@@ -325,14 +369,25 @@ std::string cellname(form& f, int cell)
     return c ? stdtext(c->text(QAccessible::Name)) : std::string();
 }
 
-void announce(form& f, const std::string& text)
+void announce(form& f, const std::string& text) { announce(f.widget(), text); }
+
+void announce(QWidget* window, const std::string& text)
 {
-    if (text.empty()) return;
-    newswidget* news = newsof(f);
-    news->text = qtext(text);
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent e(news, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&e);
+    if (text.empty() || !window) return;
+    installfactory();
+    newsof(window)->add(qtext(text));
+}
+
+std::string lastnews(form& f) { return stdtext(newsof(f)->text); }
+
+bool active() { return QAccessible::isActive(); }
+
+void silence(QWidget* label)
+{
+    installfactory();
+    label->setProperty(silentproperty, true);
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
 }
 
 void focusbutton(statictext* t)

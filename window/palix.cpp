@@ -25,6 +25,8 @@
 #include "window/scene.h"
 #include "window/speech.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -149,10 +151,18 @@ void TForm1::spoken(const std::function<void()>& handler)
     const snapshot before = takesnapshot();
     const int button = game.curbut;
     const int boxes = boxesshown;
+    const snapshot* outer = handlerbefore;
+    handlerbefore = &before;
+    secondcardread = false;
     handler();
+    handlerbefore = outer;
     setpreviewing(false);
     const news now = newssince(before);
-    vcl::accessible::updateboard(self, game.playing ? game.cursorcell : 0, now.cardturned || boxesshown != boxes);
+    const bool told = std::exchange(secondcardread, false);
+    // A level's start is told by its news; the cursor's card is read at the first key.
+    const bool levelstart = game.playing && (!before.playing || game.level != before.level);
+    vcl::accessible::updateboard(self, game.playing ? game.cursorcell : 0,
+                                 (now.cardturned && !told) || (boxesshown != boxes && !levelstart), levelstart);
     vcl::accessible::announce(self, now.notice);
     if (!game.playing && game.curbut != button)
         vcl::accessible::focusbutton(game.curbut != 0 ? &menubuttonat(game.curbut) : nullptr);
@@ -202,7 +212,11 @@ void TForm1::wire()
     Boith.onclick = [this] { spoken([this] { ::BoithClick(*this); }); };
     palix.onclick = [this] { ::palixClick(*this); };
 
-    Timer1.ontimer = [this] { spoken([this] { ::Timer1Timer(*this); }); };
+    Timer1.ontimer = [this] {
+        const bool outer = std::exchange(clockhandler, true);
+        spoken([this] { ::Timer1Timer(*this); });
+        clockhandler = outer;
+    };
     Timer2.ontimer = [this] { ::Timer2Timer(*this); };
 }
 
@@ -400,7 +414,26 @@ bool TForm1::isactive() { return self.active(); }
 void TForm1::message(const std::string& text)
 {
     ++boxesshown;
-    vcl::showmessage(text);
+    vcl::showmessage(text, boxmannerfor(text));
+}
+
+// A box the clock or a level's end opened came without the player's doing. The pause box
+// answers the keys of play: P goes on, S and W tell the state and the cursor's place.
+vcl::boxmanner TForm1::boxmannerfor(const std::string& text)
+{
+    vcl::boxmanner manner;
+    if (handlerbefore) manner.preface = beforebox(*handlerbefore);
+    const bool levelcleared = handlerbefore && handlerbefore->playing && game.level > handlerbefore->level;
+    manner.unasked = clockhandler || levelcleared;
+    if (text == translate("boxes", "Pause")) {
+        manner.closekey = 'P';
+        manner.spoken = [](int key) {
+            if (key == 'S') return statusline();
+            if (key == 'W' && game.playing) return cellplace(game.cursorcell) + ".";
+            return std::string();
+        };
+    }
+    return manner;
 }
 bool TForm1::confirm(const std::string& text)
 {
@@ -430,6 +463,13 @@ void TForm1::answerscreenreader()
 {
     // Before play the game waits only while the board shows its faces.
     setpreviewing(!game.playing);
+    // The look at a mismatched second card: with no sentence to name it, the card under the
+    // cursor is read while it still shows its face.
+    if (game.playing && game.upcount == 2 && game.clickcell == game.cursorcell && soundsforpairs() &&
+        !secondcardread) {
+        secondcardread = true;
+        vcl::accessible::updateboard(self, game.cursorcell, true);
+    }
     vcl::accessible::answerpending();
 }
 void TForm1::processevents() { vcl::app::processmessages(); }
