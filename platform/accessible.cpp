@@ -84,6 +84,11 @@ public:
     std::vector<QAccessible::Id> cells;  // registered cell interfaces, cell 1 first
     std::vector<std::string> names;      // as last reported
     int focus = 0;
+    // The focused cell read again keeps the name it had then until the focus moves on: a
+    // screen reader that asks late (a busy machine) still hears the card that was turned,
+    // not the back it shows after a mismatch.
+    int kept = 0;
+    std::string keptname;
 
     QAccessibleInterface* cell(int n) const
     {
@@ -165,7 +170,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !board) return {};
-        return qtext(board->cellname(number));
+        return qtext(board->kept == number ? board->keptname : board->cellname(number));
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -231,6 +236,8 @@ void boardwidget::makecells()
 // cell gets a new accessible object, which it takes for a new one and reads.
 void boardwidget::renew(int n)
 {
+    kept = n;
+    keptname = cellname(n);
     const QAccessible::Id old = cells[n - 1];
     cells[n - 1] = QAccessible::registerAccessibleInterface(new cellinterface(this, n));
     QAccessible::deleteAccessibleInterface(old);
@@ -353,6 +360,7 @@ void updateboard(form& f, int focuscell, bool sayagain, bool quiet)
             QAccessible::updateAccessibility(&e);
         }
     }
+    if (focuscell != b->focus || quiet) b->kept = 0;
     if (focuscell == b->focus && !(sayagain && focuscell != 0)) return;
     if (focuscell == b->focus) b->renew(focuscell);
     b->focus = focuscell;
@@ -369,18 +377,31 @@ std::string cellname(form& f, int cell)
     return c ? stdtext(c->text(QAccessible::Name)) : std::string();
 }
 
-void announce(form& f, const std::string& text) { announce(f.widget(), text); }
-
-void announce(QWidget* window, const std::string& text)
+void announce(const std::string& text)
 {
-    if (text.empty() || !window) return;
+    if (form* main = app::mainform()) announce(*main, text);
+}
+
+void announce(form& f, const std::string& text, bool now)
+{
+    if (text.empty()) return;
     installfactory();
-    newsof(window)->add(qtext(text));
+    newsof(f)->add(qtext(text));
+    if (now && !text.empty()) {
+        newswidget* news = newsof(f);
+        news->hold.stop();
+        news->tell();
+    }
 }
 
 std::string lastnews(form& f) { return stdtext(newsof(f)->text); }
 
-bool active() { return QAccessible::isActive(); }
+namespace {
+bool pretended = false;
+}  // namespace
+
+bool active() { return pretended || QAccessible::isActive(); }
+void pretendactive(bool on) { pretended = on; }
 
 void silence(QWidget* label)
 {

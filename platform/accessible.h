@@ -41,17 +41,20 @@ std::string cellname(form& f, int cell);
 // Says text: the form's news line, an object of the notification role, shows it anew.
 // News a moment apart (a pair and the clock's warning in the same instant) is joined into
 // one line: a screen reader that has not yet read the first would say only the second.
-void announce(form& f, const std::string& text);
-// The same in a box or dialog that has the keyboard, for keys the box itself answers.
-void announce(QWidget* window, const std::string& text);
+// now: at once, unjoined, for a busy wait where no timer runs.
+void announce(form& f, const std::string& text, bool now = false);
+// The same in the main form's news line, from a box or dialog over it: a news line of the
+// box's own would first be read as a new, empty notification.
+void announce(const std::string& text);
 // The news line as it was last shown, for tests.
 std::string lastnews(form& f);
 
 // The label is left out for a screen reader, which finds its text elsewhere.
 void silence(QWidget* label);
 
-// Whether a screen reader is listening now.
+// Whether a screen reader is listening now; tests may have it so without one.
 bool active();
+void pretendactive(bool on);
 
 // The menu's highlighted button takes the screen reader's focus (nullptr: none).
 void focusbutton(statictext* t);

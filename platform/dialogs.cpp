@@ -108,10 +108,7 @@ protected:
         if (manner.spoken && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
             const std::string said = manner.spoken(k->key());
             if (said.empty()) return false;
-            // In the main window's news line: a box of its own would first be read as
-            // a new, empty notification.
-            if (form* main = app::mainform()) accessible::announce(*main, said);
-            else accessible::announce(box, said);
+            accessible::announce(said);
             return true;
         }
         return false;

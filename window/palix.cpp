@@ -154,10 +154,11 @@ void TForm1::spoken(const std::function<void()>& handler)
     const snapshot* outer = handlerbefore;
     handlerbefore = &before;
     secondcardread = false;
+    leveltold = false;
     handler();
     handlerbefore = outer;
     setpreviewing(false);
-    const news now = newssince(before);
+    const news now = newssince(before, soundsforpairs(), std::exchange(leveltold, false));
     const bool told = std::exchange(secondcardread, false);
     // A level's start is told by its news; the cursor's card is read at the first key.
     const bool levelstart = game.playing && (!before.playing || game.level != before.level);
@@ -463,6 +464,13 @@ void TForm1::answerscreenreader()
 {
     // Before play the game waits only while the board shows its faces.
     setpreviewing(!game.playing);
+    // A new level is told while its faces show, before its clock runs; at once, as no
+    // timer runs to join news meanwhile.
+    if (!game.playing && handlerbefore && (!handlerbefore->playing || game.level != handlerbefore->level) &&
+        game.level >= 1 && game.timeleft == game.timelimit && !leveltold) {
+        leveltold = true;
+        vcl::accessible::announce(self, levelnews(), true);
+    }
     // The look at a mismatched second card: with no sentence to name it, the card under the
     // cursor is read while it still shows its face.
     if (game.playing && game.upcount == 2 && game.clickcell == game.cursorcell && soundsforpairs() &&

@@ -76,6 +76,7 @@ private:
     const snapshot* handlerbefore = nullptr;
     bool clockhandler = false;
     bool secondcardread = false;  // the second card's face told during the look at it
+    bool leveltold = false;       // the new level told during its preview
     vcl::boxmanner boxmannerfor(const std::string& text);
     void design();
     void wire();

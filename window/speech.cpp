@@ -30,7 +30,7 @@ std::string hintline(const snapshot& before)
         if (game.cellopen[cell] && !before.open[cell])
             (first == 0 ? first : second) = cell;
     if (second == 0) return "";
-    return filltext(translate("speech", "Hint: %1, %2 and %3."), {picturename(first), cellplace(first), cellplace(second)});
+    return filltext(translate("speech", "Hint, %1, %2 and %3."), {picturename(first), cellplace(first), cellplace(second)});
 }
 
 }  // namespace
@@ -71,13 +71,20 @@ std::string beforebox(const snapshot& before, bool sounds)
     return filltext(translate("speech", "%1, pair."), {picturename(game.clickcell, before.picbase)});
 }
 
-news newssince(const snapshot& before, bool sounds)
+std::string levelnews()
+{
+    return filltext(translate("speech", "Level %1, %n seconds.", "Level %1, %n second.", game.timeleft),
+                    {std::to_string(game.level)});
+}
+
+news newssince(const snapshot& before, bool sounds, bool leveltold)
 {
     news n;
     std::string& line = n.notice;
     if (game.playing && (!before.playing || game.level != before.level)) {
-        // Short: the clock runs while it is said. The bonus is in the score (S).
-        add(line, filltext(translate("speech", "Level %1, %n seconds.", "Level %1, %n second.", game.timeleft), {std::to_string(game.level)}));
+        // Short, and said during the preview where it can be: the clock runs once play
+        // begins. The bonus is in the score (S).
+        if (!leveltold) add(line, levelnews());
     } else if (game.playing && game.hints < before.hints) {
         add(line, hintline(before));
     } else if (game.playing && before.upcount == 1 && game.upcount == 0 && sounds) {

@@ -38,7 +38,10 @@ struct news {
 // Sounds say a pair and a mismatch; the words then leave them out, and say only what no
 // sound can (the second card's face is still read from the card).
 bool soundsforpairs();
-news newssince(const snapshot& before, bool sounds = soundsforpairs());
+// leveltold: the new level was told already, during its preview (levelnews).
+news newssince(const snapshot& before, bool sounds = soundsforpairs(), bool leveltold = false);
+// A new level in a few words: its number and its seconds.
+std::string levelnews();
 
 // What is said ahead of a box a handler opened: the level's last pair, which the next
 // level's box would otherwise hide, when no sound says it.

@@ -83,7 +83,7 @@ TEST_F(speech, NewsOfEachEventInWords)
     EXPECT_EQ(words([&] { game.timeleft = 5; }), "5 seconds left.");
     EXPECT_EQ(words([&] { --game.lives; }), "1 life left.");
     EXPECT_EQ(words([&] { game.lives += 2; }), "Extra life, 3 lives.");
-    EXPECT_EQ(words([&] { BoithClick(w); }), "Hint: penguin, row 1, column 3 and row 1, column 4.");
+    EXPECT_EQ(words([&] { BoithClick(w); }), "Hint, penguin, row 1, column 3 and row 1, column 4.");
     // A pair in the same second as the clock's warning: one line.
     game.timeleft = 11;
     EXPECT_EQ(words([&] {
