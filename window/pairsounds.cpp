@@ -3,6 +3,7 @@
 // Whether the game's sounds tell pairs and mismatches, so that the screen reader need not.
 #include "window/speech.h"
 
-// The pair and mismatch sounds are always on for now. Once the M key can mute them, this is
-// !vcl::sound::muted(): muted, the pairs and mismatches are said in words again.
+// The pair and mismatch sounds play unless the player mutes them with M. Until they are in
+// this build, this answers as if they played; with them it is !vcl::sound::muted(), and
+// muted, pairs and mismatches are said in words again.
 bool soundsforpairs() { return true; }

@@ -68,9 +68,10 @@ TEST(BoxSpeech, UnaskedBoxIgnoresKeysForASecondOnlyWithAScreenReader)
     shownform main;
     for (const auto& c : cases) {
         accessible::pretendactive(c.reader);
-        QTimer::singleShot(300, [] { key(Qt::Key_Return); });
-        QTimer::singleShot(1300, [] { key(Qt::Key_Return); });
-        QTimer::singleShot(2500, [] {
+        QObject scope;  // its timers end with the case
+        QTimer::singleShot(300, &scope, [] { key(Qt::Key_Return); });
+        QTimer::singleShot(1300, &scope, [] { key(Qt::Key_Return); });
+        QTimer::singleShot(2500, &scope, [] {
             if (QDialog* box = openbox()) box->done(0);
         });
         QElapsedTimer clock;
@@ -81,7 +82,6 @@ TEST(BoxSpeech, UnaskedBoxIgnoresKeysForASecondOnlyWithAScreenReader)
         const qint64 took = clock.elapsed();
         EXPECT_GE(took, c.closedafter - 50) << "reader " << c.reader << ", unasked " << c.unasked;
         EXPECT_LT(took, c.closedafter + 600) << "reader " << c.reader << ", unasked " << c.unasked;
-        settle(1400);  // the second Return, where the first closed the box
     }
     accessible::pretendactive(false);
 }
@@ -94,7 +94,8 @@ TEST(BoxSpeech, BoxIsNamedByItsMessage)
     for (const bool drawninside : {false, true}) {
         inside::setwanted(drawninside);
         QString name;
-        QTimer::singleShot(100, [&] {
+        QObject scope;
+        QTimer::singleShot(100, &scope, [&] {
             if (QDialog* box = openbox()) {
                 name = box->accessibleName();
                 box->done(0);
@@ -118,16 +119,17 @@ TEST(BoxSpeech, PauseBoxTakesItsOwnKeys)
     manner.spoken = [](int k) { return k == 'S' ? std::string("Score 0.") : k == 'W' ? std::string("row 1, column 1.") : ""; };
     std::string afters, afterw;
     bool openafterx = false;
-    QTimer::singleShot(100, [] { key(Qt::Key_S); });
-    QTimer::singleShot(300, [&] { afters = accessible::lastnews(main.m.f); });
-    QTimer::singleShot(400, [] { key(Qt::Key_W); });
-    QTimer::singleShot(600, [&] { afterw = accessible::lastnews(main.m.f); });
-    QTimer::singleShot(700, [] { key(Qt::Key_X); });
-    QTimer::singleShot(800, [&] {
+    QObject scope;
+    QTimer::singleShot(100, &scope, [] { key(Qt::Key_S); });
+    QTimer::singleShot(300, &scope, [&] { afters = accessible::lastnews(main.m.f); });
+    QTimer::singleShot(400, &scope, [] { key(Qt::Key_W); });
+    QTimer::singleShot(600, &scope, [&] { afterw = accessible::lastnews(main.m.f); });
+    QTimer::singleShot(700, &scope, [] { key(Qt::Key_X); });
+    QTimer::singleShot(800, &scope, [&] {
         openafterx = openbox() != nullptr;
         key(Qt::Key_P);
     });
-    QTimer::singleShot(2000, [] {
+    QTimer::singleShot(2000, &scope, [] {
         if (QDialog* box = openbox()) box->done(0);
     });
     QElapsedTimer clock;
