@@ -151,15 +151,16 @@ void TForm1::spoken(const std::function<void()>& handler)
     const snapshot before = takesnapshot();
     const int button = game.curbut;
     const int boxes = boxesshown;
+    // A handler inside another (a key that presses a button) shares what was told during it.
     const snapshot* outer = handlerbefore;
+    if (!outer) secondcardread = leveltold = false;
     handlerbefore = &before;
-    secondcardread = false;
-    leveltold = false;
     handler();
     handlerbefore = outer;
     setpreviewing(false);
-    const news now = newssince(before, soundsforpairs(), std::exchange(leveltold, false));
-    const bool told = std::exchange(secondcardread, false);
+    const news now = newssince(before, soundsforpairs(), leveltold);
+    const bool told = secondcardread;
+    if (!outer) secondcardread = leveltold = false;
     // A level's start is told by its news; the cursor's card is read at the first key.
     const bool levelstart = game.playing && (!before.playing || game.level != before.level);
     vcl::accessible::updateboard(self, game.playing ? game.cursorcell : 0,

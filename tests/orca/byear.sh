@@ -14,4 +14,6 @@ say_wait 'palix32' 20 || fail "Orca never named the game's window"
 say_wait 'palix32' 10 || true
 /usr/bin/python3 "$orcadir/player.py" "$speech" "$difficulty" "$levels" || fail "not played through by ear"
 kill -0 "$pid" 2>/dev/null || fail "the game ended"
+# The speech log of a good run too, for the timings in it.
+[ -n "${PALIX_ORCA_LOGS:-}" ] && mkdir -p "$PALIX_ORCA_LOGS" && cp "$speech" "$PALIX_ORCA_LOGS/$case-speech.log"
 echo "ok ($case)"
