@@ -196,9 +196,9 @@ class Level:
         self.at = cell
 
     def turn(self, cell, known=None, last=False):
-        """Turns the card at cell; returns the name heard. known: the name it must have,
-        which the player need not hear out. last: the level's last card, whose pair opens
-        the next level's box."""
+        """Turns the card at cell; returns the name heard. known: its name as heard before,
+        when the plan goes on without listening. last: the level's last card, whose pair
+        opens the next level's box, which is heard out."""
         if time.time() > self.deadline:
             raise Lost(f"level {self.number}: its {self.limit} s ran out")
         self.move(cell)
