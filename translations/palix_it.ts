@@ -436,7 +436,7 @@ Inoltre, ogni 50.000 punti guadagni 1 vita.</translation>
     <message>
         <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
         <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
-        <translation>Tasti. Le frecce si muovono sulle carte, Spazio o Invio ne gira una, H dà un aiuto, P mette in pausa e riprende, S dice punteggio, livello, vite, secondi e aiuti, W dice dov'è il cursore, M spegne e riaccende i suoni, F1 guida, F2 una nuova partita, Esc termina la partita.</translation>
+        <translation>Tasti. Le frecce si muovono sulle carte, Spazio o Invio ne gira una, H dà un aiuto, P mette in pausa e riprende, S dice punteggio, livello, vite, secondi e aiuti, W dice dov&apos;è il cursore, M spegne e riaccende i suoni, F1 guida, F2 una nuova partita, Esc termina la partita.</translation>
     </message>
 </context>
 <context>
