@@ -23,6 +23,7 @@ namespace vcl::accessible {
 namespace {
 
 const char* const buttonproperty = "palixbutton";  // the statictext behind a button label
+const char* const silentproperty = "palixsilent";  // a label left out for the screen reader
 statictext* focusedbutton = nullptr;  // the menu's highlighted button, if any
 
 class boardwidget;
@@ -83,6 +84,11 @@ public:
     std::vector<QAccessible::Id> cells;  // registered cell interfaces, cell 1 first
     std::vector<std::string> names;      // as last reported
     int focus = 0;
+    // The focused cell read again keeps the name it had then until the focus moves on: a
+    // screen reader that asks late (a busy machine) still hears the card that was turned,
+    // not the back it shows after a mismatch.
+    int kept = 0;
+    std::string keptname;
 
     QAccessibleInterface* cell(int n) const
     {
@@ -105,8 +111,34 @@ public:
         setFocusPolicy(Qt::NoFocus);
         lower();
         show();
+        // Shown a moment after the first news, with all that came meanwhile.
+        hold.setSingleShot(true);
+        hold.setInterval(joinms);
+        connect(&hold, &QTimer::timeout, this, [this] { tell(); });
     }
-    QString text;
+    // Long enough for news of the same instant (a handler and a clock tick a few ms apart),
+    // short enough not to be heard as a delay.
+    static constexpr int joinms = 40;
+    QString text;     // as last shown
+    QString pending;  // to show when the hold ends
+    QTimer hold;
+
+    void add(const QString& line)
+    {
+        // The same news from a handler inside another (a key that presses a button) once.
+        if (pending == line || pending.endsWith(QLatin1Char(' ') + line)) return;
+        pending = pending.isEmpty() ? line : pending + QLatin1Char(' ') + line;
+        if (!hold.isActive()) hold.start();
+    }
+    void tell()
+    {
+        if (pending.isEmpty()) return;
+        text = pending;
+        pending.clear();
+        if (!QAccessible::isActive()) return;
+        QAccessibleEvent e(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&e);
+    }
 };
 
 class newsinterface : public QAccessibleWidget {
@@ -138,7 +170,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !board) return {};
-        return qtext(board->cellname(number));
+        return qtext(board->kept == number ? board->keptname : board->cellname(number));
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -204,6 +236,8 @@ void boardwidget::makecells()
 // cell gets a new accessible object, which it takes for a new one and reads.
 void boardwidget::renew(int n)
 {
+    kept = n;
+    keptname = cellname(n);
     const QAccessible::Id old = cells[n - 1];
     cells[n - 1] = QAccessible::registerAccessibleInterface(new cellinterface(this, n));
     QAccessible::deleteAccessibleInterface(old);
@@ -214,11 +248,26 @@ boardwidget::~boardwidget()
     for (QAccessible::Id id : cells) QAccessible::deleteAccessibleInterface(id);
 }
 
+// A text a screen reader need not read, as its window's name says it already: a box's
+// message, which would otherwise be read twice.
+class silentinterface : public QAccessibleWidget {
+public:
+    explicit silentinterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* o)
 {
     if (auto* b = dynamic_cast<boardwidget*>(o)) return new boardinterface(b);
     if (auto* n = dynamic_cast<newswidget*>(o)) return new newsinterface(n);
     if (auto* w = qobject_cast<QLabel*>(o)) {
+        if (w->property(silentproperty).toBool()) return new silentinterface(w);
         const QVariant owner = w->property(buttonproperty);
         if (owner.isValid()) return new buttoninterface(w, static_cast<statictext*>(owner.value<void*>()));
     }
@@ -257,11 +306,13 @@ void installfactory()
 
 boardwidget* boardof(form& f) { return f.widget()->findChild<boardwidget*>("palixboard", Qt::FindDirectChildrenOnly); }
 
-newswidget* newsof(form& f)
+newswidget* newsof(QWidget* w)
 {
-    auto* news = f.widget()->findChild<newswidget*>("palixnews", Qt::FindDirectChildrenOnly);
-    return news ? news : new newswidget(f.widget());
+    auto* news = w->findChild<newswidget*>("palixnews", Qt::FindDirectChildrenOnly);
+    return news ? news : new newswidget(w);
 }
+
+newswidget* newsof(form& f) { return newsof(f.widget()); }
 
 }  // namespace
 
@@ -295,7 +346,7 @@ void makeboard(form& f, const std::string& name, int columns, int rows, int cell
     newsof(f);
 }
 
-void updateboard(form& f, int focuscell, bool sayagain)
+void updateboard(form& f, int focuscell, bool sayagain, bool quiet)
 {
     boardwidget* b = boardof(f);
     if (!b) return;
@@ -309,10 +360,11 @@ void updateboard(form& f, int focuscell, bool sayagain)
             QAccessible::updateAccessibility(&e);
         }
     }
+    if (focuscell != b->focus || quiet) b->kept = 0;
     if (focuscell == b->focus && !(sayagain && focuscell != 0)) return;
     if (focuscell == b->focus) b->renew(focuscell);
     b->focus = focuscell;
-    if (tell && b->cell(focuscell)) {
+    if (tell && !quiet && b->cell(focuscell)) {
         QAccessibleEvent e(b->cell(focuscell), QAccessible::Focus);
         QAccessible::updateAccessibility(&e);
     }
@@ -325,14 +377,38 @@ std::string cellname(form& f, int cell)
     return c ? stdtext(c->text(QAccessible::Name)) : std::string();
 }
 
-void announce(form& f, const std::string& text)
+void announce(const std::string& text)
+{
+    if (form* main = app::mainform()) announce(*main, text);
+}
+
+void announce(form& f, const std::string& text, bool now)
 {
     if (text.empty()) return;
-    newswidget* news = newsof(f);
-    news->text = qtext(text);
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent e(news, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&e);
+    installfactory();
+    newsof(f)->add(qtext(text));
+    if (now && !text.empty()) {
+        newswidget* news = newsof(f);
+        news->hold.stop();
+        news->tell();
+    }
+}
+
+std::string lastnews(form& f) { return stdtext(newsof(f)->text); }
+
+namespace {
+bool pretended = false;
+}  // namespace
+
+bool active() { return pretended || QAccessible::isActive(); }
+void pretendactive(bool on) { pretended = on; }
+
+void silence(QWidget* label)
+{
+    installfactory();
+    label->setProperty(silentproperty, true);
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
 }
 
 void focusbutton(statictext* t)

@@ -4,6 +4,7 @@
 // part of the main form it covered and gives the main form the activation back.
 #include "platform/dialogs.h"
 #include "game/translate.h"
+#include "platform/accessible.h"
 #include "platform/app.h"
 #include "platform/formimpl.h"
 #include "platform/inside.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -88,8 +90,45 @@ void zoombox(QMessageBox& box, double z)
     }
 }
 
+// The box's own keys of its manner: to close it, or to have something said.
+class boxkeys : public QObject {
+public:
+    boxkeys(QMessageBox* b, const boxmanner& m) : QObject(b), box(b), manner(m) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        if (manner.closekey != 0 && k->key() == manner.closekey) {
+            box->done(QMessageBox::Ok);
+            return true;
+        }
+        if (manner.spoken && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) {
+            const std::string said = manner.spoken(k->key());
+            if (said.empty()) return false;
+            accessible::announce(said);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMessageBox* box;
+    const boxmanner& manner;
+};
+
+// What a screen reader says of the box: its message first, one line, then no title.
+QString spokentext(const std::string& text, const boxmanner& manner)
+{
+    QString said = qtext(normalisebreaks(text)).simplified();
+    if (!manner.preface.empty()) said = qtext(manner.preface) + QLatin1Char(' ') + said;
+    return said;
+}
+
 int runbox(const std::string& caption, const std::string& text, QMessageBox::Icon icon,
-           QMessageBox::StandardButtons buttons)
+           QMessageBox::StandardButtons buttons, const boxmanner& manner = {})
 {
     form* main = app::mainform();
     const double z = main ? main->d->zoom : 1;
@@ -103,6 +142,18 @@ int runbox(const std::string& caption, const std::string& text, QMessageBox::Ico
     for (QAbstractButton* b : box.buttons())
         b->setIcon(QIcon());
     zoombox(box, z);
+    // The message is the box's name, so it comes first and once, before the buttons.
+    box.setAccessibleName(spokentext(text, manner));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) accessible::silence(label);
+    if (manner.closekey != 0 || manner.spoken) {
+        auto* keys = new boxkeys(&box, manner);
+        box.installEventFilter(keys);
+        for (QAbstractButton* b : box.buttons()) b->installEventFilter(keys);
+    }
+    // After what is on its way is dropped: the hold starts when the box shows.
+    const auto hold = [&] {
+        if (manner.unasked && accessible::active()) keyguard::holdkeys(unaskedholdms);
+    };
     // Wide enough for its caption: a window manager would otherwise cut the title short.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const int titlewidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + int(std::lround(140 * z));
@@ -112,11 +163,13 @@ int runbox(const std::string& caption, const std::string& text, QMessageBox::Ico
     if (!inside::wanted() || !main || !main->visible()) {
         transientformain(&box);
         keyguard::newscreen();
+        hold();
         const int result = box.exec();
         windowclosed(box.frameGeometry(), false);
         return result;
     }
     keyguard::newscreen();
+    hold();
     QPointer<QWidget> focusbefore = QApplication::focusWidget();
     auto* frame = new inside::windowframe(main->widget(), &box, box.windowTitle());
     frame->setzoom(z);
@@ -133,9 +186,9 @@ int runbox(const std::string& caption, const std::string& text, QMessageBox::Ico
 
 }  // namespace
 
-void showmessage(const std::string& text)
+void showmessage(const std::string& text, const boxmanner& manner)
 {
-    runbox(app::title(), text, QMessageBox::NoIcon, QMessageBox::Ok);
+    runbox(app::title(), text, QMessageBox::NoIcon, QMessageBox::Ok, manner);
 }
 
 bool confirm(const std::string& text)

@@ -4,6 +4,7 @@
 #include "platform/keyguard.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QObject>
 
@@ -18,6 +19,9 @@ public:
     std::set<int> down;   // pressed and not yet released
     std::set<int> stale;  // held since before the screen changed
     bool dropping = false;
+    QDeadlineTimer holding;  // keys dropped until it expires
+
+    bool held() const { return !holding.isForever() && !holding.hasExpired(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
@@ -26,7 +30,7 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(e)->key();
-            if (dropping) {
+            if (dropping || held()) {
                 if (e->type() == QEvent::KeyPress) stale.insert(key);
                 return true;
             }
@@ -42,9 +46,9 @@ protected:
         case QEvent::KeyRelease: {
             const int key = static_cast<QKeyEvent*>(e)->key();
             down.erase(key);
-            return stale.erase(key) != 0 || dropping;
+            return stale.erase(key) != 0 || dropping || held();
         }
-        case QEvent::Shortcut: return dropping;
+        case QEvent::Shortcut: return dropping || held();
         // The window they were aimed at takes no input once the box shows.
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -82,6 +86,15 @@ void newscreen()
     installed->dropping = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
     installed->dropping = false;
+}
+
+}  // namespace vcl::keyguard
+
+namespace vcl::keyguard {
+
+void holdkeys(int ms)
+{
+    if (installed) installed->holding = QDeadlineTimer(ms, Qt::PreciseTimer);
 }
 
 }  // namespace vcl::keyguard

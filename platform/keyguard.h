@@ -18,4 +18,9 @@ void newscreen();
 // again. Nothing is delivered here: what was pressed during the wait comes afterwards.
 void forgetheld();
 
+// For ms from now no key acts (presses are dropped, as while a box opens); the pointer is
+// not held. For a box that opened without the player's doing, which a screen reader reads
+// only some time after it shows.
+void holdkeys(int ms);
+
 }  // namespace vcl::keyguard

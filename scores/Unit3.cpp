@@ -109,25 +109,17 @@ void TForm3::FormActivate()
     Button1.setfocus();
 }
 
-// The page as a screen reader reads it, a line at a time; the table's lines with their points.
+// The page as a screen reader reads it, a line at a time: help with the keys after it, the
+// table with its points and without its punctuation.
 std::string TForm3::spokenpage()
 {
+    if (Label1.visible()) return spokenscores(game.hiscores);
     std::string page;
-    if (!Label1.visible()) {
-        const std::string text = Lab.text();
-        for (std::size_t at = 0; at < text.size(); ++at)
-            if (text.compare(at, 2, "\r\n") != 0) page += text[at];
-            else page += '\n', ++at;
-        return page;
-    }
-    const std::string names = Lab.text(), points = Label1.text();
-    for (std::size_t n = 0, p = 0; n < names.size();) {
-        const std::size_t nend = names.find("\r\n", n), pend = points.find("\r\n", p);
-        page += names.substr(n, nend - n) + " " + points.substr(p, pend == std::string::npos ? pend : pend - p) + "\n";
-        if (nend == std::string::npos || pend == std::string::npos) break;
-        n = nend + 2;
-        p = pend + 2;
-    }
+    const std::string text = Lab.text();
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (text.compare(at, 2, "\r\n") != 0) page += text[at];
+        else page += '\n', ++at;
+    if (game.infomode == 1) page += "\n" + helpkeys();
     return page;
 }
 

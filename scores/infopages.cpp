@@ -32,6 +32,16 @@ std::string helptext()
                                "Also every 50000 you win 1 life."));
 }
 
+std::string helpkeys()
+{
+    //: Read by a screen reader after the help page; a list in words, as punctuation such as
+    //: colons and brackets is read out aloud.
+    return translate("help", "Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, "
+                             "P pauses and goes on, S says the score, level, lives, seconds and hints, "
+                             "W says where the cursor is, M turns the sounds off and on, F1 help, "
+                             "F2 a new game, Escape ends the game.");
+}
+
 std::string abouttext()
 {
     //: The about page: a line of the page for each line here, none much longer than these.
@@ -82,6 +92,14 @@ std::string showablename(const std::string& name)
         i += hidden ? hidden : 1;
     }
     return shown;
+}
+
+std::string spokenscores(const scorer& table)
+{
+    std::string lines;
+    for (int i = 1; i <= 10; ++i)
+        lines += std::to_string(i) + ", " + showablename(table.names[i]) + ", " + std::to_string(table.points[i]) + "\n";
+    return lines;
 }
 
 scorepage scoretexts(const scorer& table, const std::function<std::string(const std::string&)>& fit)

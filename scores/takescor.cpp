@@ -42,6 +42,9 @@ TForm4::TForm4() : vcl::form(vcl::frame::dialog)
 
     // From the first change on the button reads OK, for the rest of the run.
     Edit1.onchange = [this] {
+        // A screen reader does not tell a button's new name: said once, when it changes.
+        if (Button1.text() != translate("forms", "OK"))
+            vcl::accessible::announce(filltext(translate("speech", "The button now reads %1."), {translate("forms", "OK")}));
         Button1.settext(translate("forms", "OK"));
         // Control characters (a pasted line break) would split the line on the scores page.
         const std::string typed = Edit1.text();

@@ -437,6 +437,11 @@ und 1 Paar wird aufgedeckt. In jedem Level bekommst du
 1 Tipp dazu und einen Zeitbonus (wie schnell bist du?).
 Außerdem gibt es alle 50000 Punkte 1 Leben dazu.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Tasten. Die Pfeiltasten bewegen über die Karten, Leertaste oder Eingabe dreht eine um, H gibt einen Tipp, P hält an und setzt fort, S sagt Punkte, Level, Leben, Sekunden und Tipps, W sagt, wo der Cursor steht, M schaltet die Töne aus und ein, F1 Hilfe, F2 ein neues Spiel, Escape beendet das Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Außerdem gibt es alle 50000 Punkte 1 Leben dazu.</translation>
         <translation>Spielfeld</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>Tipp: %1, %2 und %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>Reihe %1, Spalte %2</translation>
     </message>
@@ -499,10 +500,6 @@ Außerdem gibt es alle 50000 Punkte 1 Leben dazu.</translation>
     <message>
         <source>face down</source>
         <translation>verdeckt</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Alle Paare gefunden, Bonus %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -575,6 +572,14 @@ Außerdem gibt es alle 50000 Punkte 1 Leben dazu.</translation>
             <numerusform>%n Tipp</numerusform>
             <numerusform>%n Tipps</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>Die Schaltfläche heißt jetzt %1.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>Tipp, %1, %2 und %3.</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,11 @@ y se descubre 1 pareja. En cada nivel ganas 1 pista
 y un bonus por el tiempo (¡demuestra tu rapidez!).
 Además, cada 50.000 puntos ganas 1 vida.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Teclas. Las flechas se mueven por las cartas, Espacio o Intro da la vuelta a una, H da una pista, P pausa y reanuda, S dice la puntuación, el nivel, las vidas, los segundos y las pistas, W dice dónde está el cursor, M apaga y enciende los sonidos, F1 ayuda, F2 una partida nueva, Escape termina la partida.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Además, cada 50.000 puntos ganas 1 vida.</translation>
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>Pista: %1, %2 y %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>fila %1, columna %2</translation>
     </message>
@@ -499,10 +500,6 @@ Además, cada 50.000 puntos ganas 1 vida.</translation>
     <message>
         <source>face down</source>
         <translation>boca abajo</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Todas las parejas encontradas, bonus de %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -575,6 +572,14 @@ Además, cada 50.000 puntos ganas 1 vida.</translation>
             <numerusform>%n pista</numerusform>
             <numerusform>%n pistas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>El botón ahora dice %1.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>Pista, %1, %2 y %3.</translation>
     </message>
 </context>
 <context>

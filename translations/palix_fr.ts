@@ -437,6 +437,11 @@ Appuyez sur &apos;h&apos; ou cliquez sur &apos;Indices&apos;&#xa0;: vous utilise
 gagnez 1 indice et un bonus de temps (êtes-vous rapide&#xa0;?).
 Et tous les 50 000 points, vous gagnez 1 vie.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Touches. Les flèches se déplacent sur les cartes, Espace ou Entrée en retourne une, H donne un indice, P met en pause et reprend, S dit le score, le niveau, les vies, les secondes et les indices, W dit où est le curseur, M coupe et remet les sons, F1 aide, F2 une nouvelle partie, Échap termine la partie.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Et tous les 50 000 points, vous gagnez 1 vie.</translation>
         <translation>Plateau</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>Indice&#xa0;: %1, %2 et %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>ligne %1, colonne %2</translation>
     </message>
@@ -499,10 +500,6 @@ Et tous les 50 000 points, vous gagnez 1 vie.</translation>
     <message>
         <source>face down</source>
         <translation>face cachée</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Toutes les paires trouvées, bonus %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -575,6 +572,14 @@ Et tous les 50 000 points, vous gagnez 1 vie.</translation>
             <numerusform>%n indice</numerusform>
             <numerusform>%n indices</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>Le bouton indique maintenant %1.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>Indice, %1, %2 et %3.</translation>
     </message>
 </context>
 <context>

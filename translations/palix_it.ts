@@ -437,6 +437,11 @@ e si scopre 1 coppia. A ogni livello ricevi 1 aiuto
 e un bonus per il tempo (quanto sei veloce?).
 Inoltre, ogni 50.000 punti guadagni 1 vita.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Tasti. Le frecce si muovono sulle carte, Spazio o Invio ne gira una, H dà un aiuto, P mette in pausa e riprende, S dice punteggio, livello, vite, secondi e aiuti, W dice dov&apos;è il cursore, M spegne e riaccende i suoni, F1 guida, F2 una nuova partita, Esc termina la partita.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Inoltre, ogni 50.000 punti guadagni 1 vita.</translation>
         <translation>Tabellone</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>Aiuto: %1, %2 e %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>riga %1, colonna %2</translation>
     </message>
@@ -499,10 +500,6 @@ Inoltre, ogni 50.000 punti guadagni 1 vita.</translation>
     <message>
         <source>face down</source>
         <translation>coperta</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Tutte le coppie trovate, bonus %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -575,6 +572,14 @@ Inoltre, ogni 50.000 punti guadagni 1 vita.</translation>
             <numerusform>%n aiuto</numerusform>
             <numerusform>%n aiuti</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>Il pulsante ora dice %1.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>Aiuto, %1, %2 e %3.</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,11 @@ Also every 50000 you win 1 life.</source>
 タイムボーナスがもらえます（どれだけ速いでしょう？）。
 さらに50000点ごとにライフが1つ増えます。</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>キー。矢印キーでカードの上を移動、スペースかエンターでカードをめくる、H でヒント、P で一時停止と再開、S で得点、レベル、ライフ、残り秒数、ヒントを読み上げ、W でカーソルの位置を読み上げ、M で音のオンとオフ、F1 でヘルプ、F2 で新しいゲーム、Esc でゲームを終了。</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Also every 50000 you win 1 life.</source>
         <translation>盤面</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>ヒント: %1、%2 と %3。</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>%1行目、%2列目</translation>
     </message>
@@ -499,10 +500,6 @@ Also every 50000 you win 1 life.</source>
     <message>
         <source>face down</source>
         <translation>裏向き</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>全ペア発見、ボーナス %1。</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -568,6 +565,14 @@ Also every 50000 you win 1 life.</source>
         <translation>
             <numerusform>ヒント%n個</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>ボタンは %1 になりました。</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>ヒント、%1、%2 と %3。</translation>
     </message>
 </context>
 <context>

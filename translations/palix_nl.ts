@@ -437,6 +437,11 @@ en wordt 1 paar onthuld. Elk level krijg je 1 tip erbij,
 plus een bonus voor de tijd (hoe snel ben jij?).
 En elke 50000 punten levert je 1 extra leven op.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Toetsen. De pijltjestoetsen gaan over de kaarten, Spatie of Enter draait er een om, H geeft een tip, P pauzeert en gaat verder, S zegt score, level, levens, seconden en tips, W zegt waar de cursor staat, M zet de geluiden uit en aan, F1 help, F2 een nieuw spel, Escape beëindigt het spel.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ En elke 50000 punten levert je 1 extra leven op.</translation>
         <translation>Speelbord</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>Tip: %1, %2 en %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>rij %1, kolom %2</translation>
     </message>
@@ -499,10 +500,6 @@ En elke 50000 punten levert je 1 extra leven op.</translation>
     <message>
         <source>face down</source>
         <translation>dicht</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Alle paren gevonden, bonus %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -575,6 +572,14 @@ En elke 50000 punten levert je 1 extra leven op.</translation>
             <numerusform>%n tip</numerusform>
             <numerusform>%n tips</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>De knop heet nu %1.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>Tip, %1, %2 en %3.</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,11 @@ Wciśnięcie &apos;h&apos; lub kliknięcie &apos;Podpow.&apos; zużywa
 1 podpowiedź i premię za czas (jak szybko grasz?).
 Do tego co 50000 punktów zdobywasz 1 życie.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Klawisze. Strzałki przesuwają po kartach, Spacja lub Enter odkrywa kartę, H daje podpowiedź, P wstrzymuje i wznawia, S podaje wynik, poziom, życia, sekundy i podpowiedzi, W mówi, gdzie jest kursor, M wyłącza i włącza dźwięki, F1 pomoc, F2 nowa gra, Escape kończy grę.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Do tego co 50000 punktów zdobywasz 1 życie.</translation>
         <translation>Plansza</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>Podpowiedź: %1, %2 i %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>wiersz %1, kolumna %2</translation>
     </message>
@@ -499,10 +500,6 @@ Do tego co 50000 punktów zdobywasz 1 życie.</translation>
     <message>
         <source>face down</source>
         <translation>zakryta</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Wszystkie pary znalezione, premia %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -582,6 +579,14 @@ Do tego co 50000 punktów zdobywasz 1 życie.</translation>
             <numerusform>%n podpowiedzi</numerusform>
             <numerusform>%n podpowiedzi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>Przycisk ma teraz napis %1.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>Podpowiedź, %1, %2 i %3.</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,11 @@ e 1 par é revelado. A cada fase você ganha 1 dica
 e um bônus pelo tempo (quanto mais rápido, melhor!).
 E a cada 50000 pontos você ganha 1 vida.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Teclas. As setas andam pelas cartas, Espaço ou Enter vira uma, H dá uma dica, P pausa e continua, S diz a pontuação, o nível, as vidas, os segundos e as dicas, W diz onde está o cursor, M desliga e liga os sons, F1 ajuda, F2 um novo jogo, Esc termina o jogo.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ E a cada 50000 pontos você ganha 1 vida.</translation>
         <translation>Tabuleiro</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>Dica: %1, %2 e %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>linha %1, coluna %2</translation>
     </message>
@@ -499,10 +500,6 @@ E a cada 50000 pontos você ganha 1 vida.</translation>
     <message>
         <source>face down</source>
         <translation>virada para baixo</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Todos os pares encontrados, bônus de %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -575,6 +572,14 @@ E a cada 50000 pontos você ganha 1 vida.</translation>
             <numerusform>%n dica</numerusform>
             <numerusform>%n dicas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>O botão agora diz %1.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>Dica, %1, %2 e %3.</translation>
     </message>
 </context>
 <context>

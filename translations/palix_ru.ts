@@ -437,6 +437,11 @@ Also every 50000 you win 1 life.</source>
 и бонус за время (насколько вы быстры?).
 А каждые 50000 очков приносят 1 жизнь.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Клавиши. Стрелки перемещают по картам, Пробел или Ввод открывает карту, H даёт подсказку, P ставит на паузу и продолжает, S называет очки, уровень, жизни, секунды и подсказки, W говорит, где курсор, M выключает и включает звуки, F1 справка, F2 новая игра, Escape завершает игру.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Also every 50000 you win 1 life.</source>
         <translation>Игровое поле</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>Подсказка: %1, %2 и %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>ряд %1, столбец %2</translation>
     </message>
@@ -499,10 +500,6 @@ Also every 50000 you win 1 life.</source>
     <message>
         <source>face down</source>
         <translation>закрыта</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Все пары найдены, бонус %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -582,6 +579,14 @@ Also every 50000 you win 1 life.</source>
             <numerusform>%n подсказки</numerusform>
             <numerusform>%n подсказок</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>Теперь на кнопке %1.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>Подсказка, %1, %2 и %3.</translation>
     </message>
 </context>
 <context>

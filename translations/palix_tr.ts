@@ -437,6 +437,11 @@ harcarsın ve 1 çift açılır. Her seviyede 1 ipucu ve
 süre için bonus kazanırsın (bakalım ne kadar hızlısın?).
 Ayrıca her 50000 puanda 1 can kazanırsın.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Tuşlar. Ok tuşları kartların üzerinde gezdirir, Boşluk ya da Enter bir kartı çevirir, H ipucu verir, P duraklatır ve sürdürür, S puanı, seviyeyi, canları, saniyeleri ve ipuçlarını söyler, W imlecin yerini söyler, M sesleri kapatıp açar, F1 yardım, F2 yeni oyun, Escape oyunu bitirir.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Ayrıca her 50000 puanda 1 can kazanırsın.</translation>
         <translation>Oyun alanı</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>İpucu: %1, %2 ve %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>satır %1, sütun %2</translation>
     </message>
@@ -499,10 +500,6 @@ Ayrıca her 50000 puanda 1 can kazanırsın.</translation>
     <message>
         <source>face down</source>
         <translation>kapalı</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Bütün çiftler bulundu, bonus %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -568,6 +565,14 @@ Ayrıca her 50000 puanda 1 can kazanırsın.</translation>
         <translation>
             <numerusform>%n ipucu</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>Düğme artık %1 diyor.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>İpucu, %1, %2 ve %3.</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,11 @@ Also every 50000 you win 1 life.</source>
 і бонус за час (наскільки ви швидкі?).
 А кожні 50000 балів приносять 1 життя.</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>Клавіші. Стрілки переміщують по картах, Пробіл або Enter відкриває карту, H дає підказку, P ставить на паузу й продовжує, S називає очки, рівень, життя, секунди й підказки, W каже, де курсор, M вимикає й вмикає звуки, F1 довідка, F2 нова гра, Escape завершує гру.</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Also every 50000 you win 1 life.</source>
         <translation>Ігрове поле</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>Підказка: %1, %2 і %3.</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>ряд %1, стовпець %2</translation>
     </message>
@@ -499,10 +500,6 @@ Also every 50000 you win 1 life.</source>
     <message>
         <source>face down</source>
         <translation>закрита</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>Усі пари знайдено, бонус %1.</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -582,6 +579,14 @@ Also every 50000 you win 1 life.</source>
             <numerusform>%n підказки</numerusform>
             <numerusform>%n підказок</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>Тепер на кнопці %1.</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>Підказка, %1, %2 і %3.</translation>
     </message>
 </context>
 <context>

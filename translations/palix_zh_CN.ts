@@ -437,6 +437,11 @@ Also every 50000 you win 1 life.</source>
 外加时间奖励（看看你有多快！）。
 另外，每得 50000 分奖励 1 条生命。</translation>
     </message>
+    <message>
+        <source>Keys. Arrow keys move over the cards, Space or Return turns one, H gives a hint, P pauses and goes on, S says the score, level, lives, seconds and hints, W says where the cursor is, M turns the sounds off and on, F1 help, F2 a new game, Escape ends the game.</source>
+        <extracomment>Read by a screen reader after the help page; a list in words, as punctuation such as colons and brackets is read out aloud.</extracomment>
+        <translation>按键。方向键在牌上移动，空格或回车翻开一张牌，H 给出提示，P 暂停和继续，S 读出分数、关卡、生命、剩余秒数和提示，W 读出光标所在位置，M 关闭和打开声音，F1 帮助，F2 新游戏，Esc 结束游戏。</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -485,10 +490,6 @@ Also every 50000 you win 1 life.</source>
         <translation>游戏区</translation>
     </message>
     <message>
-        <source>Hint: %1, %2 and %3.</source>
-        <translation>提示：%1、%2和%3。</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>第 %1 行，第 %2 列</translation>
     </message>
@@ -499,10 +500,6 @@ Also every 50000 you win 1 life.</source>
     <message>
         <source>face down</source>
         <translation>未翻开</translation>
-    </message>
-    <message>
-        <source>All pairs found, bonus %1.</source>
-        <translation>全部配对完成，奖励 %1 分。</translation>
     </message>
     <message>
         <source>%1, pair.</source>
@@ -568,6 +565,14 @@ Also every 50000 you win 1 life.</source>
         <translation>
             <numerusform>%n 次提示</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The button now reads %1.</source>
+        <translation>按钮现在是%1。</translation>
+    </message>
+    <message>
+        <source>Hint, %1, %2 and %3.</source>
+        <translation>提示，%1、%2和%3。</translation>
     </message>
 </context>
 <context>

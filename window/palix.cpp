@@ -28,6 +28,8 @@
 #include "window/scene.h"
 #include "window/speech.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -152,10 +154,20 @@ void TForm1::spoken(const std::function<void()>& handler)
     const snapshot before = takesnapshot();
     const int button = game.curbut;
     const int boxes = boxesshown;
+    // A handler inside another (a key that presses a button) shares what was told during it.
+    const snapshot* outer = handlerbefore;
+    if (!outer) secondcardread = leveltold = false;
+    handlerbefore = &before;
     handler();
+    handlerbefore = outer;
     setpreviewing(false);
-    const news now = newssince(before);
-    vcl::accessible::updateboard(self, game.playing ? game.cursorcell : 0, now.cardturned || boxesshown != boxes);
+    const news now = newssince(before, soundsforpairs(), leveltold);
+    const bool told = secondcardread;
+    if (!outer) secondcardread = leveltold = false;
+    // A level's start is told by its news; the cursor's card is read at the first key.
+    const bool levelstart = game.playing && (!before.playing || game.level != before.level);
+    vcl::accessible::updateboard(self, game.playing ? game.cursorcell : 0,
+                                 (now.cardturned && !told) || (boxesshown != boxes && !levelstart), levelstart);
     vcl::accessible::announce(self, now.notice);
     if (!game.playing && game.curbut != button)
         vcl::accessible::focusbutton(game.curbut != 0 ? &menubuttonat(game.curbut) : nullptr);
@@ -210,7 +222,11 @@ void TForm1::wire()
     Boith.onclick = [this] { spoken([this] { ::BoithClick(*this); }); };
     palix.onclick = [this] { ::palixClick(*this); };
 
-    Timer1.ontimer = [this] { spoken([this] { ::Timer1Timer(*this); }); };
+    Timer1.ontimer = [this] {
+        const bool outer = std::exchange(clockhandler, true);
+        spoken([this] { ::Timer1Timer(*this); });
+        clockhandler = outer;
+    };
     Timer2.ontimer = [this] { ::Timer2Timer(*this); };
 }
 
@@ -410,7 +426,26 @@ bool TForm1::isactive() { return self.active(); }
 void TForm1::message(const std::string& text)
 {
     ++boxesshown;
-    vcl::showmessage(text);
+    vcl::showmessage(text, boxmannerfor(text));
+}
+
+// A box the clock or a level's end opened came without the player's doing. The pause box
+// answers the keys of play: P goes on, S and W tell the state and the cursor's place.
+vcl::boxmanner TForm1::boxmannerfor(const std::string& text)
+{
+    vcl::boxmanner manner;
+    if (handlerbefore) manner.preface = beforebox(*handlerbefore);
+    const bool levelcleared = handlerbefore && handlerbefore->playing && game.level > handlerbefore->level;
+    manner.unasked = clockhandler || levelcleared;
+    if (text == translate("boxes", "Pause")) {
+        manner.closekey = 'P';
+        manner.spoken = [](int key) {
+            if (key == 'S') return statusline();
+            if (key == 'W' && game.playing) return cellplace(game.cursorcell) + ".";
+            return std::string();
+        };
+    }
+    return manner;
 }
 bool TForm1::confirm(const std::string& text)
 {
@@ -442,6 +477,20 @@ void TForm1::answerscreenreader()
 {
     // Before play the game waits only while the board shows its faces.
     setpreviewing(!game.playing);
+    // A new level is told while its faces show, before its clock runs; at once, as no
+    // timer runs to join news meanwhile.
+    if (!game.playing && handlerbefore && (!handlerbefore->playing || game.level != handlerbefore->level) &&
+        game.level >= 1 && game.timeleft == game.timelimit && !leveltold) {
+        leveltold = true;
+        vcl::accessible::announce(self, levelnews(), true);
+    }
+    // The look at a mismatched second card: with no sentence to name it, the card under the
+    // cursor is read while it still shows its face.
+    if (game.playing && game.upcount == 2 && game.clickcell == game.cursorcell && soundsforpairs() &&
+        !secondcardread) {
+        secondcardread = true;
+        vcl::accessible::updateboard(self, game.cursorcell, true);
+    }
     vcl::accessible::answerpending();
 }
 void TForm1::sound(cue c) { vcl::sound::play(cuename(c)); }

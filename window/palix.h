@@ -6,9 +6,11 @@
 
 #include "game/gamewindow.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "window/pictures.h"
+#include "window/speech.h"
 
 #include <functional>
 #include <memory>
@@ -70,6 +72,13 @@ struct TForm1 final : gamewindow {
     int screenheight() override;
 
 private:
+    // The state before the innermost handler now running, while one runs; whether it is
+    // the clock's, whose boxes the player did not ask for.
+    const snapshot* handlerbefore = nullptr;
+    bool clockhandler = false;
+    bool secondcardread = false;  // the second card's face told during the look at it
+    bool leveltold = false;       // the new level told during its preview
+    vcl::boxmanner boxmannerfor(const std::string& text);
     void design();
     void wire();
     bool startupcheck();

@@ -9,7 +9,10 @@
 
 namespace {
 
-std::string picturename(int cell) { return translate("cards", cardname(game.cellpic[cell] + game.picbase)); }
+std::string picturename(int cell, int picbase = game.picbase)
+{
+    return translate("cards", cardname(game.cellpic[cell] + picbase));
+}
 
 void add(std::string& line, const std::string& part)
 {
@@ -27,7 +30,7 @@ std::string hintline(const snapshot& before)
         if (game.cellopen[cell] && !before.open[cell])
             (first == 0 ? first : second) = cell;
     if (second == 0) return "";
-    return filltext(translate("speech", "Hint: %1, %2 and %3."), {picturename(first), cellplace(first), cellplace(second)});
+    return filltext(translate("speech", "Hint, %1, %2 and %3."), {picturename(first), cellplace(first), cellplace(second)});
 }
 
 }  // namespace
@@ -57,21 +60,38 @@ std::string cellname(int cell)
 
 snapshot takesnapshot()
 {
-    return {game.playing, game.level,  game.found,     game.upcount, game.firstcell,
-            game.timeleft, game.lives, game.hints, game.pairvalue, game.cellopen};
+    return {game.playing, game.level, game.found,     game.upcount,   game.firstcell, game.timeleft,
+            game.lives,   game.hints, game.pairvalue, game.picbase, game.cellopen};
 }
 
-news newssince(const snapshot& before)
+std::string beforebox(const snapshot& before, bool sounds)
+{
+    // A level is cleared by its second card: the box comes before the level's first news.
+    if (sounds || !before.playing || game.level <= before.level || before.upcount != 1) return "";
+    return filltext(translate("speech", "%1, pair."), {picturename(game.clickcell, before.picbase)});
+}
+
+std::string levelnews()
+{
+    return filltext(translate("speech", "Level %1, %n seconds.", "Level %1, %n second.", game.timeleft),
+                    {std::to_string(game.level)});
+}
+
+news newssince(const snapshot& before, bool sounds, bool leveltold)
 {
     news n;
     std::string& line = n.notice;
     if (game.playing && (!before.playing || game.level != before.level)) {
-        if (before.playing)
-            add(line, filltext(translate("speech", "All pairs found, bonus %1."),
-                               {std::to_string(before.pairvalue / 14 * before.timeleft)}));
-        add(line, filltext(translate("speech", "Level %1, %n seconds.", "Level %1, %n second.", game.timeleft), {std::to_string(game.level)}));
+        // Short, and said during the preview where it can be: the clock runs once play
+        // begins. The bonus is in the score (S).
+        if (!leveltold) add(line, levelnews());
     } else if (game.playing && game.hints < before.hints) {
         add(line, hintline(before));
+    } else if (game.playing && before.upcount == 1 && game.upcount == 0 && sounds) {
+        // The second card: its sound tells pair or mismatch, the card itself its face.
+        n.cardturned = game.clickcell == game.cursorcell;
+        if (!n.cardturned)
+            add(line, filltext(translate("speech", "%1."), {picturename(game.clickcell)}));
     } else if (game.playing && game.found > before.found) {
         add(line, filltext(translate("speech", "%1, pair."), {picturename(game.clickcell)}));
     } else if (game.playing && before.upcount == 1 && game.upcount == 0) {

@@ -24,6 +24,7 @@ struct snapshot {
     int lives = 0;
     int hints = 0;
     int pairvalue = 0;
+    int picbase = 0;
     std::array<bool, 21> open{};
 };
 snapshot takesnapshot();
@@ -34,7 +35,17 @@ struct news {
     // The card under the cursor was just turned up: what it shows is said at once.
     bool cardturned = false;
 };
-news newssince(const snapshot& before);
+// Sounds say a pair and a mismatch; the words then leave them out, and say only what no
+// sound can (the second card's face is still read from the card).
+bool soundsforpairs();
+// leveltold: the new level was told already, during its preview (levelnews).
+news newssince(const snapshot& before, bool sounds = soundsforpairs(), bool leveltold = false);
+// A new level in a few words: its number and its seconds.
+std::string levelnews();
+
+// What is said ahead of a box a handler opened: the level's last pair, which the next
+// level's box would otherwise hide, when no sound says it.
+std::string beforebox(const snapshot& before, bool sounds = soundsforpairs());
 
 // Score, level, lives, seconds left and hints, for the status key.
 std::string statusline();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamestate.h"
+#include "platform/accessible.h"
 #include "platform/app.h"
 #include "platform/inside.h"
 #include "scores/Unit3.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -114,6 +117,13 @@ TEST(namedialog, namesandthebuttoncaption)
                [] { askname(); return 0; });
     EXPECT_EQ(captionbefore, "Cansel");
     EXPECT_EQ(captionafter, "OK");
+    // A screen reader does not say a button's new name by itself: the game does.
+    vcl::form& main = *vcl::app::mainform();
+    QElapsedTimer waited;
+    waited.start();
+    while (vcl::accessible::lastnews(main) != "The button now reads OK." && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(vcl::accessible::lastnews(main), "The button now reads OK.");
     EXPECT_EQ(game.playername, "Ann Lee");
     EXPECT_FALSE(Form4->visible());
 
@@ -227,7 +237,9 @@ TEST(infoscreen, pagesandthescorecolumn)
 }
 
 // The pages are drawn, which a screen reader cannot read: each is the description of its OK
-// button, read as the page opens; the table a line per place, the points beside the name.
+// button, read as the page opens; help with the keys after it (the page names only 'h'),
+// the table a line per place, the points beside the whole name, without the page's
+// bracket (read aloud as "right paren").
 TEST(infoscreen, pagesarereadwiththeirbutton)
 {
     game = gamestate{};
@@ -239,13 +251,15 @@ TEST(infoscreen, pagesarereadwiththeirbutton)
     f.FormActivate();
     std::string help = helptext();
     for (std::size_t at; (at = help.find("\r\n")) != std::string::npos;) help.replace(at, 2, "\n");
-    EXPECT_EQ(description(), help);
+    EXPECT_EQ(description(), help + "\n" + helpkeys());
+    EXPECT_NE(helpkeys().find("M turns the sounds off and on"), std::string::npos);
     game.infomode = 3;
     game.hiscores.names[2] = "Ann Lee";
     game.hiscores.points[2] = 4321;
     f.FormActivate();
     const std::string table = description();
-    EXPECT_NE(table.find("2) Ann Lee 4321\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("2, Ann Lee, 4321\n"), std::string::npos) << table;
+    EXPECT_EQ(table.find(')'), std::string::npos) << table;
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 10);
 }
 

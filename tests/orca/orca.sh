@@ -21,11 +21,40 @@ done
 
 speech=$work/speech.log
 heard=0  # lines of $speech that say_wait has gone past
-# Orca and speech-dispatcher keep settings and sockets under these: all in the scratch folder.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/home/data \
-    XDG_CACHE_HOME=$work/home/cache
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Orca, its buses, speech-dispatcher and the game run as a user of their own: `orca
+# --replace` ends every Orca of its user (SIGKILL), and without it a second Orca of a user
+# will not start, so an Orca of the tester's own would either kill the screen reader they
+# are listening to or refuse to run. This one has its own session bus, accessibility bus
+# and speech-dispatcher socket, and is started without --replace.
+user=palixorca
+as=()
+if [ "$(id -u)" -eq 0 ]; then
+    id -u "$user" >/dev/null 2>&1 ||
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" ||
+        id -u "$user" >/dev/null 2>&1 || skip "cannot create the user $user"
+    as=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --init-groups)
+else
+    # Not root: a user of its own cannot be had, and Orca would be the tester's own.
+    pgrep -u "$(id -u)" -x orca >/dev/null && skip "an Orca of this user is running: it is not ours to replace"
+fi
+home=$work/home runtime=$work/runtime
+mkdir -p "$home/data" "$home/cache"
+mkdir -m 700 "$runtime"
+chmod 755 "$work"
+[ ${#as[@]} -eq 0 ] || chown "$user:" "$work" "$home" "$home/data" "$home/cache" "$runtime"
+
+# u COMMAND...: COMMAND as that user, in a clean environment with the test's display,
+# buses and speech-dispatcher. In a subshell, `asuser; exec "${uenv[@]}" COMMAND` makes $!
+# the command itself.
+asuser() {
+    uenv=("${as[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$runtime"
+        XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+        DISPLAY="${DISPLAY:-}" DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}"
+        SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
+        PALIX_ORCA_SPEAK="$orcadir/speak.sh" PALIX_ORCA_SPEECH="$speech")
+}
+u() { asuser; "${uenv[@]}" "$@"; }
 
 orcacleanup() {
     # No graceful ends: Orca may wait for ever on a speech-dispatcher that waits on its
@@ -61,18 +90,18 @@ fail() {
 # it is on. Skips the test where one of them cannot run here.
 startorca() {
     startdisplay 1024x768
-    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/buspid" ||
-        skip "no session bus"
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+    u dbus-daemon --session --fork --address="unix:path=$runtime/bus" --print-address=3 --print-pid=4 \
+        3>"$work/bus" 4>"$work/buspid" || skip "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
     buspid=$(head -n1 "$work/buspid")
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+    (asuser; exec "${uenv[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1) &
     atspi=$!
     for _ in $(seq 50); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        u dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
             >/dev/null 2>&1 && break
         sleep 0.1
     done
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    u dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1 || skip "the accessibility bus did not start"
 
     # speech-dispatcher with one output module, the logger, and no sound card: ALSA's null
@@ -96,15 +125,16 @@ DefaultModule logger
 DefaultLanguage "en"
 EOF
     : >"$speech"
-    export PALIX_ORCA_SPEAK=$orcadir/speak.sh PALIX_ORCA_SPEECH=$speech
-    export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
-    speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
-        --communication-method unix_socket --socket-path "$work/speechd.sock" >"$work/speechd.out" 2>&1 &
+    [ ${#as[@]} -eq 0 ] || chown -R "$user:" "$speech" "$work/speechd"
+    (asuser; exec "${uenv[@]}" speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
+        --communication-method unix_socket --socket-path "$work/speechd.sock" >"$work/speechd.out" 2>&1) &
     speechd=$!
     for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
     [ -S "$work/speechd.sock" ] || { cat "$work/speechd.out"; skip "speech-dispatcher did not start"; }
 
-    orca --replace --user-prefs "$work/orca" --debug-file "$work/orca.debug" >"$work/orca.out" 2>&1 &
+    mkdir -p "$work/orca"
+    [ ${#as[@]} -eq 0 ] || chown "$user:" "$work/orca"
+    (asuser; exec "${uenv[@]}" orca --user-prefs "$work/orca" --debug-file "$work/orca.debug" >"$work/orca.out" 2>&1) &
     orca=$!
     say_wait 'screen reader on' 30 || { tail -n5 "$work/orca.out"; skip "Orca said nothing"; }
 }
@@ -116,8 +146,9 @@ startgame() {
     shift 2
     cp "$data"/*.jpg "$data"/*.bmp "$work"/
     cp "$palix" "$work/palix32.bin"
-    (cd "$work" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-        exec "$work/palix32.bin" "$@" >"$work/palix.log" 2>&1) &
+    [ ${#as[@]} -eq 0 ] || chown "$user:" "$work"/*.jpg "$work"/*.bmp
+    (cd "$work" && asuser && exec "${uenv[@]}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$work/palix32.bin" "$@" >"$work/palix.log" 2>&1) &
     pid=$!
 }
 

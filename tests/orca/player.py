@@ -1,31 +1,48 @@
 # SPDX-FileCopyrightText: 2026 The Palix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays Easy level 1 by ear: player.py SPEECHLOG
+"""Plays Palix by ear, at a listener's pace: player.py SPEECHLOG easy|medium LEVELS
 
 Knows the game only from what Orca says (the speech log written by speak.sh) and acts only
-by keys (xdotool, on the window that has the keyboard). F2 opens the difficulty dialog,
-Return takes Easy and answers "Get ready"; in the level the arrows move a cursor over the 5
-by 4 board from the top left card, which the player follows from the keys it sent, and
-Space turns the card under it. It remembers every face it has heard and turns pairs.
+by keys (xdotool, on the window that has the keyboard). It starts a game (F2, the
+difficulty by Tab and Return, Return on "Get ready") and must clear LEVELS levels in a row
+within their seconds without losing a life; then S must say the lives it began with.
 
-What the game says, in English: a cursor move "face down", "lion" or "lion, matched"; a
-turn "lion" at once; a pair "lion, pair"; a mismatch, after the wait, "whale, no match with
-lion"; the level "Level 1, 70 seconds."; the clock "10 seconds left". The last pair may be
-told by the next level's box in its place ("Get ready ... Level 2"). Orca adds a full stop,
-may add a role or "notification" before or after, and echoes each key but the arrows
-("space", "return", "F2"); a key press cuts what is being said.
+Its pace is a listener's, not a program's:
+- It acts only once the utterance that tells it what to do has been spoken to its end: the
+  speech log's end line, or its start plus the time espeak-ng takes to say it at Orca's
+  default rate (175 words a minute), or a later utterance's start (one speaks at a time).
+  Then it waits REACT (0.25 s) before its key.
+- It knows only the card names it heard and where it heard them; two cards match when their
+  names are the same. Where nothing new is to be heard it does not listen: a card whose
+  name it knows (either of a pair it has heard both of, the partner of a name just heard)
+  is part of a plan made from what was heard before, and the plan goes on KEYGAP later.
+  Whether the plan was right shows when the level is cleared, or not.
+- It finds its way on the board from the keys it sent: the keys of one plan go KEYGAP
+  (0.15 s) apart, as a practised hand types them, without waiting for each cell's name.
 
-Exits 0 once the ten pairs are found within the 70 seconds and the next level is announced,
-printing the time it took and the seconds of speech heard at the level start and per turn;
-1 with the reason otherwise.
+What the game says, in English, with Orca's additions: a card turned, its name ("lion.");
+the second card of a pair "lion, matched."; the level "notification Level 2, 64 seconds.";
+a box its message ("alert Get ready ! Level 2 Time 64."). Pairs and mismatches are sounds,
+which this player does not hear: it needs no more than the names. Orca echoes each key but
+the arrows ("space", "return"); a key press cuts what is being said.
+
+Exits 0 with the time each level took and the share of it filled by speech; 1 with the
+reason otherwise.
 """
 import re
 import subprocess
 import sys
 import time
 
-COLUMNS, ROWS, LIMIT = 5, 4, 70.0
-ECHOES = {"space", "return", "f2", "escape", "s", "up", "down", "left", "right"}
+COLUMNS, ROWS = 5, 4
+CARDS = COLUMNS * ROWS
+REACT = 0.25  # from the end of what informs a key to the key
+KEYGAP = 0.15  # between the keys of one planned path
+ECHOES = {"space", "return", "f2", "escape", "s", "w", "p", "down", "up", "tab"}
+
+
+class Lost(Exception):
+    pass
 
 
 class Speech:
@@ -71,48 +88,55 @@ class Speech:
         self.poll()
         return [u for u in self.utterances if u["start"] >= t]
 
-    def wait(self, t, want, timeout):
-        """The first utterance started at t or later for which want(kind, words) is true."""
+    def wait(self, t, want, timeout, bad=None):
+        """The first utterance started at t or later for which want(kind, words) is true.
+        One for which bad(kind, words) is true first ends the game."""
         deadline = time.time() + timeout
         while True:
             for u in self.since(t):
-                if want(*classify(u["text"])):
+                c = classify(u["text"])
+                if bad and bad(*c):
+                    raise Lost(f"heard {u['text']!r}")
+                if want(*c):
                     return u
             if time.time() >= deadline:
                 return None
-            time.sleep(0.02)
+            time.sleep(0.01)
 
     def heard(self, u):
-        """Waits until u has been spoken out (or cut)."""
+        """Waits until u has been spoken out (or cut); returns when that was."""
         while True:
             self.poll()
             until = self.spoken_until(u)
             if until is not None and time.time() >= until:
                 return until
-            time.sleep(0.02)
+            time.sleep(0.01)
 
     def seconds(self, t0, t1):
         """Seconds of speech heard between t0 and t1."""
         self.poll()
         total = 0.0
         for u in self.utterances:
-            if t0 <= u["start"] < t1:
-                until = self.spoken_until(u)
-                total += max(0.0, min(until if until is not None else t1, t1) - u["start"])
+            until = self.spoken_until(u)
+            until = t1 if until is None else min(until, t1)
+            total += max(0.0, until - max(u["start"], t0))
         return total
-
-
-def nextlevel(kind, words):
-    return kind == "level" and words[0] == 2 or "level 2" in str(words)
 
 
 def classify(text):
     """(kind, words) of one utterance, without what Orca adds around the game's words."""
-    t = text.strip().lower()
+    t = re.sub(r"\s+", " ", text.strip().lower())
     t = re.sub(r"[.!]+$", "", t).strip()
-    t = re.sub(r"^notification\s+", "", t)
-    t = re.sub(r"\s+(push button|table cell|cell|list item|label|alert)$", "", t)
-    t = re.sub(r"^row \d+,? column \d+\s*(colon\s*)?:?\s*", "", t)
+    if t.startswith("alert "):
+        return "box", t[6:]
+    if t.startswith("notification"):
+        t = t[len("notification"):].strip()
+        m = re.fullmatch(r"level (\d+),? (\d+) seconds?", t)
+        if m:
+            return "level", (int(m[1]), int(m[2]))
+        return "news", t
+    if t.endswith(" push button"):
+        return "button", t[: -len(" push button")]
     if t in ECHOES:
         return "echo", t
     if t == "face down":
@@ -120,24 +144,16 @@ def classify(text):
     m = re.fullmatch(r"(.+?),? matched", t)
     if m:
         return "matched", m[1]
-    m = re.fullmatch(r"(.+?),? pair", t)
-    if m:
-        return "pair", m[1]
-    m = re.fullmatch(r"(.+?),? no match with (.+)", t)
-    if m:
-        return "mismatch", (m[1], m[2])
-    if re.fullmatch(r"\d+ seconds? left", t):
-        return "clock", t
-    m = re.fullmatch(r"level (\d+),? (\d+) seconds", t)
-    if m:
-        return "level", (int(m[1]), int(m[2]))
     if re.fullmatch(r"[a-z][a-z' -]{0,30}", t) and len(t.split()) <= 3:
         return "face", t
     return "other", t
 
 
-class Lost(Exception):
-    pass
+def losing(kind, words):
+    """What ends a run that must lose no life."""
+    w = str(words)
+    return (kind in ("box", "news") and ("end of time" in w or "game over" in w or "lives left" in w
+                                          or "life left" in w))
 
 
 def press(key):
@@ -146,180 +162,192 @@ def press(key):
     return t
 
 
-class Player:
-    def __init__(self, speech):
-        self.speech = speech
-        self.at = 0  # the cursor's cell, 0 to 19, row by row
-        self.faces = {}  # cell: face, for cards seen and not yet matched
-        self.matched = set()
-        self.turns = []  # (cell, seconds of speech it brought)
-        self.mismatches = 0
-        self.lastkey = 0.0
-        self.deadline = float("inf")  # the level's end
+def settle(until):
+    """Waits REACT after a moment in the log's clock."""
+    left = until + REACT - time.time()
+    if left > 0:
+        time.sleep(left)
 
-    def key(self, name, want, what, timeout=2.0):
-        """Presses the key and waits for what it should make Orca say. When Orca said
-        nothing but the key's echo, the game dropped the key (it does while it waits), and
-        the player presses it once more. Returns the utterance."""
-        for _ in range(2):
-            if time.time() > self.deadline:
-                raise Lost(f"the {LIMIT:.0f} s of the level ran out")
-            t = self.lastkey = press(name)
-            u = self.speech.wait(t, want, timeout)
-            if u:
-                return u
-            other = [v["text"] for v in self.speech.since(t) if classify(v["text"])[0] != "echo"]
-            if other:
-                raise Lost(f"{what}: heard {other} after {name}")
-        raise Lost(f"{what}: nothing said after {name} (twice)")
+
+class Level:
+    def __init__(self, speech, number, seconds, began):
+        self.speech = speech
+        self.number = number
+        self.limit = seconds
+        self.began = began
+        self.deadline = began + seconds
+        self.at = 0  # the cursor's cell, 0 to 19, row by row; home at each level's start
+        self.faces = {}  # cell: name, for cards heard and not yet matched
+        self.matched = set()
+        self.turns = 0
+        self.mismatches = 0
+        self.box = None  # the next level's box, once heard
 
     def move(self, cell):
-        """Arrows to the cell; each move must be heard (any word of the game but an echo)."""
-        while self.at != cell:
-            r, c = divmod(self.at, COLUMNS)
-            tr, tc = divmod(cell, COLUMNS)
-            if c != tc:
-                name, nxt = ("Right", self.at + 1) if tc > c else ("Left", self.at - 1)
-            else:
-                name, nxt = ("Down", self.at + COLUMNS) if tr > r else ("Up", self.at - COLUMNS)
-            self.key(name, lambda kind, w: kind not in ("echo", "clock", "other"),
-                     f"moving to row {nxt // COLUMNS + 1}, column {nxt % COLUMNS + 1}")
-            self.at = nxt
+        """The arrows to the cell, KEYGAP apart."""
+        keys = []
+        r, c = divmod(self.at, COLUMNS)
+        tr, tc = divmod(cell, COLUMNS)
+        keys += ["Right" if tc > c else "Left"] * abs(tc - c)
+        keys += ["Down" if tr > r else "Up"] * abs(tr - r)
+        for k in keys:
+            press(k)
+            time.sleep(KEYGAP)
+        self.at = cell
 
-    def turn(self, cell, first=None, known=None):
-        """Turns the card: the first of two, or the second after the card first. known is
-        its face when the player knows it already. Returns its face and, for the second
-        card, "pair" or "mismatch". News is heard to its end; what the player knew already
-        only until it starts, as a practised player cuts it with the next key."""
+    def turn(self, cell, known=None, last=False):
+        """Turns the card at cell; returns the name heard. known: its name as heard before,
+        when the plan goes on without listening. last: the level's last card, whose pair
+        opens the next level's box, which is heard out."""
+        if time.time() > self.deadline:
+            raise Lost(f"level {self.number}: its {self.limit} s ran out")
         self.move(cell)
-        where = f"the card at row {cell // COLUMNS + 1}, column {cell % COLUMNS + 1}"
-        if first is not None and len(self.matched) == COLUMNS * ROWS - 2:
-            # The last card: the next level's box may come up in place of the pair.
-            u = self.key("space", lambda kind, w: kind in ("face", "pair", "mismatch") or nextlevel(kind, w),
-                         f"turning {where}, the last card", timeout=6.0)
-            if nextlevel(*classify(u["text"])):
-                self.turns.append((cell, self.speech.seconds(self.lastkey, time.time())))
-                return self.faces[first], "pair"
-        else:
-            u = self.key("space", lambda kind, w: kind in ("face", "pair", "mismatch"), f"turning {where}")
+        where = f"row {cell // COLUMNS + 1}, column {cell % COLUMNS + 1}"
+        t = press("space")
+        if known is not None and not last:
+            time.sleep(KEYGAP)
+            return known
+        echo = self.speech.wait(t, lambda k, w: k == "echo" and w == "space", 1.5, losing)
+        after = echo["start"] + 0.001 if echo else t
+        want = (lambda k, w: k in ("face", "matched", "box")) if last else (lambda k, w: k in ("face", "matched"))
+        u = self.speech.wait(after, want, 5.0, losing)
+        if not u:
+            raise Lost(f"level {self.number}: nothing named the card at {where} after space")
         kind, words = classify(u["text"])
-        face = words if kind in ("face", "pair") else words[0] if kind == "mismatch" else None
-        if known is not None and face is not None and face != known:
-            raise Lost(f"turning {where}: heard {face}, where {known} was before")
-        if kind == "face" and known is None:
-            self.speech.heard(u)
-        outcome = None
-        if first is not None:
-            if kind == "face":
-                # The outcome follows: a pair at once, a mismatch after the wait.
-                u = self.speech.wait(u["start"] + 0.001, lambda k, w: k in ("pair", "mismatch"), 6.0)
-                if not u:
-                    raise Lost(f"turning {where} after {self.faces[first]}: neither a pair nor a mismatch was said")
-                kind, words = classify(u["text"])
-            outcome = kind
-            new = words if kind == "pair" else words[0]
-            if face is None:
-                face = new
-                self.speech.heard(u)
-            elif new != face:
-                raise Lost(f"turning {where}: heard {face}, then {u['text']!r}")
-        self.turns.append((cell, self.speech.seconds(self.lastkey, time.time())))
-        return face, outcome
+        if kind == "box":
+            if "get ready" not in words:
+                raise Lost(f"level {self.number}: the last pair brought {u['text']!r}")
+            self.box = u
+            return known
+        if known is not None:
+            if words != known:
+                raise Lost(f"level {self.number}: heard {words} at {where}, where {known} was")
+        else:
+            settle(self.speech.heard(u))
+        return words
 
     def nearest(self, cells):
         r, c = divmod(self.at, COLUMNS)
-        return min(cells, key=lambda x: abs(x // COLUMNS - r) + abs(x % COLUMNS - c))
+        return min(cells, key=lambda x: (abs(x // COLUMNS - r) + abs(x % COLUMNS - c), x))
 
-    def partner(self, face, besides):
-        return next((x for x, f in self.faces.items() if f == face and x != besides), None)
+    def partner(self, name, besides):
+        return next((x for x, f in self.faces.items() if f == name and x != besides), None)
 
-    def pair(self, a, b):
-        """Turns b as the second card after a."""
-        face, outcome = self.turn(b, a, self.faces.get(b))
-        if outcome == "pair":
-            if face != self.faces[a]:
-                raise Lost(f"heard a pair of {face} after turning {self.faces[a]}")
-            self.matched |= {a, b}
-            del self.faces[a]
-            self.faces.pop(b, None)
-        else:
-            self.faces[b] = face
-            self.mismatches += 1
+    def found(self, a, b):
+        self.matched |= {a, b}
+        self.faces.pop(a, None)
+        self.faces.pop(b, None)
 
     def play(self):
-        while len(self.matched) < COLUMNS * ROWS:
-            known = next(((x, self.partner(f, x)) for x, f in self.faces.items() if self.partner(f, x) is not None),
-                         None)
-            if known:
-                a, b = known
+        while len(self.matched) < CARDS:
+            self.turns += 1
+            last = len(self.matched) == CARDS - 2
+            pair = next(((x, self.partner(f, x)) for x, f in sorted(self.faces.items())
+                         if self.partner(f, x) is not None), None)
+            if pair:
+                a, b = pair
+                if self.at not in pair and self.nearest(pair) == b:
+                    a, b = b, a
                 self.turn(a, known=self.faces[a])
-                self.pair(a, b)
+                self.turn(b, known=self.faces[b], last=last)
+                self.found(a, b)
                 continue
-            unknown = [x for x in range(COLUMNS * ROWS) if x not in self.matched and x not in self.faces]
+            unknown = [x for x in range(CARDS) if x not in self.matched and x not in self.faces]
             if not unknown:
-                raise Lost(f"no card left to turn, with {len(self.matched) // 2} pairs found")
+                raise Lost(f"level {self.number}: no card left to turn with {len(self.matched) // 2} pairs")
             a = self.nearest(unknown)
-            self.faces[a], _ = self.turn(a)
+            self.faces[a] = self.turn(a)
             b = self.partner(self.faces[a], a)
-            if b is None:
-                rest = [x for x in unknown if x != a]
-                if not rest:
-                    raise Lost(f"{self.faces[a]} has no partner left")
-                b = self.nearest(rest)
-            self.pair(a, b)
+            if b is not None:
+                self.turn(b, known=self.faces[b], last=last)
+                self.found(a, b)
+                continue
+            rest = [x for x in unknown if x != a]
+            if not rest:
+                raise Lost(f"level {self.number}: {self.faces[a]} has no partner left")
+            b = self.nearest(rest)
+            second = self.turn(b, last=last)
+            if last and self.box:
+                self.found(a, b)
+            elif second == self.faces[a]:
+                self.found(a, b)
+            else:
+                self.faces[b] = second
+                self.mismatches += 1
+        if time.time() > self.deadline:
+            raise Lost(f"level {self.number}: cleared after its {self.limit} s")
+
+
+def startgame(speech, difficulty):
+    """F2, the difficulty, and Return on "Get ready"; returns when the box was heard."""
+    for _ in range(10):
+        t = press("F2")
+        if speech.wait(t, lambda k, w: "chose difficulty" in str(w), 2.5):
+            break
+    else:
+        raise Lost("F2 never brought the difficulty dialog")
+    u = speech.wait(t, lambda k, w: k == "button" and w == "easy", 5)
+    if not u:
+        raise Lost("the difficulty dialog did not say Easy")
+    settle(speech.heard(u))
+    if difficulty == "medium":
+        t = press("Tab")
+        u = speech.wait(t, lambda k, w: k == "button" and w == "medium", 3)
+        if not u:
+            raise Lost("Tab in the difficulty dialog did not say Medium")
+        settle(speech.heard(u))
+    t = press("Return")
+    u = speech.wait(t, lambda k, w: k == "box" and "get ready" in w, 5)
+    if not u:
+        raise Lost("no Get ready after the difficulty")
+    return u
+
+
+def levelstart(speech, box, number):
+    """Return on the box once its message is heard; then the level's news, heard out."""
+    settle(speech.heard(box))
+    t = press("Return")
+    u = speech.wait(t, lambda k, w: k == "level", 8, losing)
+    if not u:
+        raise Lost(f"no 'Level {number}, ... seconds.' after Get ready")
+    got, seconds = classify(u["text"])[1]
+    if got != number:
+        raise Lost(f"heard level {got} where level {number} was due")
+    settle(speech.heard(u))
+    return Level(speech, number, seconds, u["start"])
 
 
 def main():
     speech = Speech(sys.argv[1])
-    player = Player(speech)
+    difficulty, levels = sys.argv[2], int(sys.argv[3])
+    done = []
     try:
-        # The game's idle screen takes F2 once its intro has gone.
-        for _ in range(10):
-            t = press("F2")
-            if speech.wait(t, lambda kind, w: "chose difficulty" in w, 2.5):
-                break
-        else:
-            raise Lost("F2 never brought the difficulty dialog")
-        easy = speech.wait(t, lambda kind, w: "easy" in w, 5)
-        if not easy:
-            raise Lost("the difficulty dialog did not say Easy")
-        speech.heard(easy)
-        t = press("Return")
-        ready = speech.wait(t, lambda kind, w: "get ready" in w, 5)
-        if not ready:
-            raise Lost("no Get ready after Easy")
-        speech.heard(ready)
-        t = press("Return")
-        start = speech.wait(t, lambda kind, w: kind == "level" and w[0] == 1, 8)
-        if not start:
-            raise Lost('no "Level 1, 70 seconds." after Get ready')
-        speech.heard(start)
-        begun = start["start"]
-        player.deadline = begun + LIMIT
-        player.lastkey = time.time()
-        atstart = speech.seconds(t, player.lastkey)
-        player.play()
-        cleared = time.time() - begun
-        if cleared >= LIMIT:
-            raise Lost(f"the ten pairs took {cleared:.1f} s, past the {LIMIT:.0f} s of the level")
-        if not speech.wait(player.lastkey, nextlevel, 10):
-            raise Lost("the next level was not announced after the tenth pair")
+        box = startgame(speech, difficulty)
+        for number in range(1, levels + 1):
+            level = levelstart(speech, box, number)
+            level.play()
+            took = time.time() - level.began
+            if not level.box:
+                level.box = speech.wait(level.began, lambda k, w: k == "box" and "get ready" in w, 5, losing)
+            if not level.box:
+                raise Lost(f"level {number}: no box for the next level after the last pair")
+            box = level.box
+            done.append((level, box["start"] - level.began, speech.seconds(level.began, box["start"])))
+            print(f"level {number}: cleared in {box['start'] - level.began:.1f} s of {level.limit}, "
+                  f"{level.turns} turns, {level.mismatches} mismatches, "
+                  f"speech {100 * done[-1][2] / done[-1][1]:.0f} % of the time", flush=True)
+        # The lives after the last level: as many as at the start.
+        level = levelstart(speech, box, levels + 1)
+        t = press("s")
+        u = speech.wait(t, lambda k, w: k == "news" and w.startswith("score"), 3)
+        if not u:
+            raise Lost("S said no status line")
+        if not re.search(r"\b[2-9] lives\b", u["text"].lower()):
+            raise Lost(f"a life was lost: {u['text']!r}")
     except Lost as lost:
-        print(f"FAIL (player): {lost}")
-        report(player, None, locals().get("atstart"))
+        print(f"FAIL (player, {difficulty}): {lost}")
         sys.exit(1)
-    report(player, cleared, atstart)
-
-
-def report(player, cleared, atstart):
-    per = [s for _, s in player.turns]
-    if cleared is not None:
-        print(f"cleared level 1 in {cleared:.1f} s of {LIMIT:.0f}")
-    print(f"{len(player.matched) // 2} pairs in {len(per)} turns, {player.mismatches} mismatches")
-    if atstart is not None:
-        print(f"speech at the level start: {atstart:.2f} s")
-    if per:
-        print(f"speech per card turn: {sum(per) / len(per):.2f} s on average, {max(per):.2f} s at most")
+    print(f"{difficulty}: {levels} levels cleared by ear, no life lost")
 
 
 if __name__ == "__main__":

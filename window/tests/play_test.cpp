@@ -5,6 +5,7 @@
 #include "game/gamestate.h"
 #include "gamefolder.h"
 #include "player.h"
+#include "platform/accessible.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "scores/choselev.h"
@@ -206,4 +207,42 @@ TEST(play, highScoreIsAskedForShownAndSavedAtExit)
     loadscores();
     EXPECT_EQ(game.hiscores.names, saved.names);
     EXPECT_EQ(game.hiscores.points, saved.points);
+}
+
+// The pause box answers the keys of play for a player who cannot see it: S says the state
+// of play, W the cursor's place, both in the window's news line, and P goes on.
+TEST(play, pauseBoxAnswersTheKeysOfPlay)
+{
+    session s;
+    player p;
+    TForm1& f = *s.form;
+    click(textcontrol(f, "Start"), QPoint(10, 10));
+    ASSERT_TRUE(game.playing);
+    p.timer.stop();  // the keys alone close this box
+    const auto type = [](Qt::Key k) {
+        QWidget* to = QApplication::focusWidget();
+        QTest::keyClick(to ? to : QApplication::activeModalWidget(), k);
+    };
+    std::string status, place;
+    bool pausedafterw = false;
+    QObject scope;
+    QTimer::singleShot(100, &scope, [&] { type(Qt::Key_S); });
+    QTimer::singleShot(300, &scope, [&] {
+        status = vcl::accessible::lastnews(f.self);
+        type(Qt::Key_W);
+    });
+    QTimer::singleShot(500, &scope, [&] {
+        place = vcl::accessible::lastnews(f.self);
+        pausedafterw = QApplication::activeModalWidget() != nullptr || vcl::inside::modalcontent() != nullptr;
+        type(Qt::Key_P);
+    });
+    QTimer::singleShot(3000, &scope, [&] { p.act(); });  // not closed by P: closed here
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(f.self.widget(), Qt::Key_P);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(status.rfind("Score 0, level 1, 2 lives", 0), 0u) << status;
+    EXPECT_EQ(place, "row 1, column 1.");
+    EXPECT_TRUE(pausedafterw);
+    EXPECT_TRUE(game.playing);
 }

@@ -57,33 +57,99 @@ TEST_F(speech, CellNamesSayWhatTheCardShows)
 }
 
 // Each event is told in words as it happens; a card turned under the cursor is read from
-// the card itself, one turned by the mouse elsewhere is told.
-TEST_F(speech, NewsOfEachEvent)
+// the card itself, one turned by the mouse elsewhere is told. With the sounds muted, pairs
+// and mismatches are sentences.
+TEST_F(speech, NewsOfEachEventInWords)
 {
-    EXPECT_EQ(notice([&] { but1Click(w); }), "Level 1, 70 seconds.");
+    const auto words = [&](const std::function<void()>& f) {
+        const snapshot before = takesnapshot();
+        f();
+        return newssince(before, false).notice;
+    };
+    EXPECT_EQ(words([&] { but1Click(w); }), "Level 1, 70 seconds.");
     fixboard();
-    const news turned = after([&] { cursorpress(w); });
+    const snapshot before = takesnapshot();
+    cursorpress(w);
+    const news turned = newssince(before, false);
     EXPECT_TRUE(turned.cardturned);
     EXPECT_EQ(turned.notice, "");
-    EXPECT_EQ(notice([&] { click(2); }), "lion, pair.");
-    EXPECT_EQ(notice([&] { click(3); }), "penguin.");
-    EXPECT_EQ(notice([&] { click(5); }), "turtle, no match with penguin.");
-    EXPECT_EQ(notice([&] { click(1); }), "");  // a matched card does not turn
+    EXPECT_EQ(words([&] { click(2); }), "lion, pair.");
+    EXPECT_EQ(words([&] { click(3); }), "penguin.");
+    EXPECT_EQ(words([&] { click(5); }), "turtle, no match with penguin.");
+    EXPECT_EQ(words([&] { click(1); }), "");  // a matched card does not turn
     game.timeleft = 11;
-    EXPECT_EQ(notice([&] { game.timeleft = 10; }), "10 seconds left.");
-    EXPECT_EQ(notice([&] { game.timeleft = 9; }), "");
-    EXPECT_EQ(notice([&] { game.timeleft = 5; }), "5 seconds left.");
-    EXPECT_EQ(notice([&] { --game.lives; }), "1 life left.");
-    EXPECT_EQ(notice([&] { game.lives += 2; }), "Extra life, 3 lives.");
-    EXPECT_EQ(notice([&] { BoithClick(w); }), "Hint: penguin, row 1, column 3 and row 1, column 4.");
+    EXPECT_EQ(words([&] { game.timeleft = 10; }), "10 seconds left.");
+    EXPECT_EQ(words([&] { game.timeleft = 9; }), "");
+    EXPECT_EQ(words([&] { game.timeleft = 5; }), "5 seconds left.");
+    EXPECT_EQ(words([&] { --game.lives; }), "1 life left.");
+    EXPECT_EQ(words([&] { game.lives += 2; }), "Extra life, 3 lives.");
+    EXPECT_EQ(words([&] { BoithClick(w); }), "Hint, penguin, row 1, column 3 and row 1, column 4.");
+    // A pair in the same second as the clock's warning: one line.
+    game.timeleft = 11;
+    EXPECT_EQ(words([&] {
+        click(5);
+        click(6);
+        game.timeleft = 10;
+    }),
+              "turtle, pair. 10 seconds left.");
+}
+
+// With sounds for pairs and mismatches, the second card is read like the first (from the
+// card under the cursor, or named when the mouse turned it elsewhere), and no sentence says
+// pair or mismatch; what no sound tells is still said.
+TEST_F(speech, SoundsTakeThePairsAndMismatches)
+{
+    const auto heard = [&](const std::function<void()>& f) {
+        const snapshot before = takesnapshot();
+        f();
+        return newssince(before, true);
+    };
+    but1Click(w);
+    fixboard();
+    click(1);
+    game.cursorcell = 2;
+    const news pair = heard([&] { cursorpress(w); });
+    EXPECT_TRUE(pair.cardturned);
+    EXPECT_EQ(pair.notice, "");
+    click(3);
+    const news mismatch = heard([&] { click(5); });  // the cursor is elsewhere
+    EXPECT_FALSE(mismatch.cardturned);
+    EXPECT_EQ(mismatch.notice, "turtle.");
+    game.timeleft = 11;
+    click(7);
+    EXPECT_EQ(heard([&] {
+                  click(3);
+                  game.timeleft = 10;
+              }).notice,
+              "penguin. 10 seconds left.");
+    EXPECT_EQ(heard([&] { --game.lives; }).notice, "1 life left.");
+}
+
+// A level's last pair opens the next level's box before any news: the box says it first,
+// unless a sound did. The level's own news is short: its number and seconds.
+TEST_F(speech, LastPairOfALevelIsSaidBeforeItsBox)
+{
+    but1Click(w);
+    fixboard();
     game.timeleft = 20;
-    for (int c = 5; c < 19; c += 2) {
+    for (int c = 1; c < 19; c += 2) {
         click(c);
         click(c + 1);
     }
     click(19);
-    EXPECT_EQ(notice([&] { click(20); }), "All pairs found, bonus " + std::to_string(game.pairvalue / 14 * 20) +
-                                              ". Level 2, 64 seconds.");
+    const snapshot before = takesnapshot();
+    std::string preface, silent;
+    w.onmessage = [&](const std::string&) {
+        preface = beforebox(before, false);
+        silent = beforebox(before, true);
+    };
+    click(20);
+    // Picture 10 of level 1's set, though the box came after level 2's set was chosen.
+    EXPECT_EQ(preface, "whale, pair.");
+    EXPECT_EQ(silent, "");
+    EXPECT_EQ(newssince(before, false).notice, "Level 2, 64 seconds.");
+    // Boxes of other handlers have nothing before them.
+    EXPECT_EQ(beforebox(takesnapshot(), false), "");
 }
 
 // The status key reads what the labels show.
