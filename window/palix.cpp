@@ -41,6 +41,10 @@ constexpr int minimumwidth = 800;
 // only the tiles, and keeps no pixels of its own there.
 constexpr int scenewidth = 813, sceneheight = 610;
 
+// The pair and mismatch sounds play unless the player muted them with M: then the screen
+// reader says pairs and mismatches in words again.
+bool soundsforpairs() { return !vcl::sound::muted(); }
+
 vcl::font boldfont(int height, tcolor colour)
 {
     return vcl::font{"MS Sans Serif", height, true, colour};
@@ -434,7 +438,7 @@ void TForm1::message(const std::string& text)
 vcl::boxmanner TForm1::boxmannerfor(const std::string& text)
 {
     vcl::boxmanner manner;
-    if (handlerbefore) manner.preface = beforebox(*handlerbefore);
+    if (handlerbefore) manner.preface = beforebox(*handlerbefore, soundsforpairs());
     const bool levelcleared = handlerbefore && handlerbefore->playing && game.level > handlerbefore->level;
     manner.unasked = clockhandler || levelcleared;
     if (text == translate("boxes", "Pause")) {

@@ -35,17 +35,16 @@ struct news {
     // The card under the cursor was just turned up: what it shows is said at once.
     bool cardturned = false;
 };
-// Sounds say a pair and a mismatch; the words then leave them out, and say only what no
-// sound can (the second card's face is still read from the card).
-bool soundsforpairs();
+// sounds: the game's sounds say a pair and a mismatch; the words then leave them out, and
+// say only what no sound can (the second card's face is still read from the card).
 // leveltold: the new level was told already, during its preview (levelnews).
-news newssince(const snapshot& before, bool sounds = soundsforpairs(), bool leveltold = false);
+news newssince(const snapshot& before, bool sounds, bool leveltold = false);
 // A new level in a few words: its number and its seconds.
 std::string levelnews();
 
 // What is said ahead of a box a handler opened: the level's last pair, which the next
 // level's box would otherwise hide, when no sound says it.
-std::string beforebox(const snapshot& before, bool sounds = soundsforpairs());
+std::string beforebox(const snapshot& before, bool sounds);
 
 // Score, level, lives, seconds left and hints, for the status key.
 std::string statusline();

@@ -8,6 +8,7 @@
 #include "game/gamestate.h"
 #include "gamefolder.h"
 #include "player.h"
+#include "platform/accessible.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/sound.h"
@@ -160,4 +161,24 @@ TEST(sound, highScoreGameInOrder)
             heard += (heard.empty() ? "" : " ") + name;
     }
     EXPECT_EQ(heard, expected);
+}
+
+// The pair sound speaks for a pair: the screen reader then names the card alone. Muted, the
+// pair is said in words again.
+TEST(sound, mutedPairsAreSaidInWords)
+{
+    for (const bool muted : {false, true}) {
+        session s;
+        player p;
+        vcl::sound::setmuted(muted);
+        s.start();
+        ASSERT_TRUE(game.playing);
+        s.clickcell(1);
+        s.clickcell(partner(1));
+        settle(100);
+        const std::string said = vcl::accessible::lastnews(s.form->self);
+        EXPECT_EQ(said.find("pair") != std::string::npos, muted) << (muted ? "muted: " : "sounding: ") << said;
+        game.playing = false;
+    }
+    vcl::sound::setmuted(false);
 }

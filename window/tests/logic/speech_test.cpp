@@ -35,7 +35,7 @@ protected:
     {
         const snapshot before = takesnapshot();
         f();
-        return newssince(before);
+        return newssince(before, true);
     }
     std::string notice(const std::function<void()>& f) { return after(f).notice; }
 };
