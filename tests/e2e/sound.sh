@@ -21,13 +21,8 @@ skip() { echo "SKIP ($case): $*"; exit 77; }
 for tool in pulseaudio parec pactl; do command -v $tool >/dev/null || skip "$tool missing"; done
 
 # The server as $user: as root through setpriv.
-as=()
-if [ "$(id -u)" -eq 0 ]; then
-    id -u "$user" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" ||
-        id -u "$user" >/dev/null 2>&1 || skip "cannot create the user $user"
-    as=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
-fi
+source "$here/testuser.sh"
+asuser "$user"
 pulsedir=$work/pulse
 mkdir -m 700 "$pulsedir"
 [ ${#as[@]} -eq 0 ] || chown "$user:" "$pulsedir"

@@ -28,15 +28,11 @@ heard=0  # lines of $speech that say_wait has gone past
 # are listening to or refuse to run. This one has its own session bus, accessibility bus
 # and speech-dispatcher socket, and is started without --replace.
 user=palixorca
-as=()
-if [ "$(id -u)" -eq 0 ]; then
-    id -u "$user" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" ||
-        id -u "$user" >/dev/null 2>&1 || skip "cannot create the user $user"
-    as=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --init-groups)
-else
-    # Not root: a user of its own cannot be had, and Orca would be the tester's own.
-    pgrep -u "$(id -u)" -x orca >/dev/null && skip "an Orca of this user is running: it is not ours to replace"
+source "$orcadir/../e2e/testuser.sh"
+asuser "$user" --init-groups
+# Not root: a user of its own cannot be had, and Orca would be the tester's own.
+if [ ${#as[@]} -eq 0 ] && pgrep -u "$(id -u)" -x orca >/dev/null; then
+    skip "an Orca of this user is running: it is not ours to replace"
 fi
 home=$work/home runtime=$work/runtime
 mkdir -p "$home/data" "$home/cache"

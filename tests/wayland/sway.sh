@@ -36,13 +36,8 @@ skip() { echo "SKIP (${case:-}): $*"; exit 77; }
 
 # Everything on the compositor's side runs as $user: as root through setpriv, which
 # execs, so $! is the program itself; as anyone else, as that one.
-as=()
-if [ "$(id -u)" -eq 0 ]; then
-    id -u "$user" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" ||
-        id -u "$user" >/dev/null 2>&1 || skip "cannot create the user $user"
-    as=(setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups)
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/testuser.sh"
+asuser "$user"
 runtime=$work/runtime game=$work/game home=$work/home
 mkdir -m 700 "$runtime"
 mkdir "$game" "$home"

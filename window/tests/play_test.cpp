@@ -180,15 +180,7 @@ TEST(play, highScoreIsAskedForShownAndSavedAtExit)
         clickcell(f, partner(cell));
     }
     ASSERT_EQ(game.score, 400);
-    for (int timeout = 1; timeout <= 3 && game.playing; ++timeout) {
-        game.timeleft = 1;
-        QElapsedTimer wait;
-        wait.start();
-        const int lives = game.lives;
-        while (game.lives == lives && wait.elapsed() < 3000)
-            settle(20);
-    }
-    settle(300);
+    runoutoftime();
     ASSERT_FALSE(game.playing);
     EXPECT_NE(std::find(p.seen.begin(), p.seen.end(), "name Ann <b>"), p.seen.end());
     EXPECT_EQ(p.seen.back(), "info");

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "game/gamestate.h"
 #include "platform/inside.h"
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +28,21 @@ inline void settle(int ms = 30)
     clock.start();
     while (clock.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Runs the clock out on the game in play, life after life, until the game is over (the
+// player answering its boxes); gives up on a life that does not go within three seconds.
+inline void runoutoftime()
+{
+    for (int timeout = 1; timeout <= 3 && game.playing; ++timeout) {
+        game.timeleft = 1;
+        QElapsedTimer wait;
+        wait.start();
+        const int lives = game.lives;
+        while (game.lives == lives && wait.elapsed() < 3000)
+            settle(20);
+    }
+    settle(300);
 }
 
 struct player {

@@ -135,15 +135,7 @@ TEST(sound, highScoreGameInOrder)
     ASSERT_TRUE(game.playing);
     s.clickcell(1);
     s.clickcell(partner(1));
-    for (int timeout = 1; timeout <= 3 && game.playing; ++timeout) {
-        game.timeleft = 1;
-        QElapsedTimer wait;
-        wait.start();
-        const int lives = game.lives;
-        while (game.lives == lives && wait.elapsed() < 3000)
-            settle(20);
-    }
-    settle(300);
+    runoutoftime();
     ASSERT_FALSE(game.playing);
 
     std::string heard;
