@@ -58,7 +58,9 @@ TEST(wav, shippedSounds)
 TEST(wav, findsTheSamples)
 {
     const std::string samples = "\x01\x00\x02\x00\x03\x00\x04\x00\x05\x00"s;
-    const auto s = read(riff(fmt(1, 2, 22050, 16) + chunk("LIST", "abc") + chunk("data", samples)));
+    // The samples are found in place: the file's bytes must outlive them.
+    const std::string file = riff(fmt(1, 2, 22050, 16) + chunk("LIST", "abc") + chunk("data", samples));
+    const auto s = read(file);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->rate, 22050);
     EXPECT_EQ(s->channels, 2);
