@@ -5,6 +5,7 @@
 #pragma once
 
 enum class cue { turn, pair, mismatch, hint, levelclear, lifelost, extralife, gameover, highscore, tick };
+inline constexpr int cuecount = static_cast<int>(cue::tick) + 1;
 
 // The sound's name, which is also its file's: "turn" is sounds/turn.wav.
 constexpr const char* cuename(cue c)

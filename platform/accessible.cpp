@@ -386,9 +386,9 @@ void announce(form& f, const std::string& text, bool now)
 {
     if (text.empty()) return;
     installfactory();
-    newsof(f)->add(qtext(text));
-    if (now && !text.empty()) {
-        newswidget* news = newsof(f);
+    newswidget* news = newsof(f);
+    news->add(qtext(text));
+    if (now) {
         news->hold.stop();
         news->tell();
     }

@@ -8,6 +8,7 @@
 // a play is answered by the server about half a millisecond after the game asks for it.
 #include "platform/sound.h"
 
+#include "game/cue.h"
 #include "platform/app.h"
 #include "platform/settings.h"
 #include "platform/wav.h"
@@ -21,7 +22,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <dlfcn.h>
 #include <mutex>
 #include <pwd.h>
@@ -39,9 +39,10 @@ namespace vcl::sound {
 
 namespace {
 
-constexpr const char* names[] = {"turn",     "pair",      "mismatch", "hint",      "levelclear",
-                                 "lifelost", "extralife", "gameover", "highscore", "tick"};
-constexpr int count = sizeof names / sizeof *names;
+constexpr int count = cuecount;
+const char* name(int sound) { return cuename(static_cast<cue>(sound)); }
+// Its name in the server's sample cache: the game's own among other programs' samples.
+std::string samplename(int sound) { return std::string("palix-") + name(sound); }
 constexpr const char* settingskey = "mute";
 constexpr int maxqueued = 16;       // plays asked for and not yet handed over
 constexpr int maxunanswered = 8;    // handed over, the server's answer still to come
@@ -119,9 +120,9 @@ void note(int sound, double asked, double answered)
     if (!st->log)
         return;
     if (answered > 0)
-        std::fprintf(st->log, "%s %.6f %.6f\n", names[sound], asked, answered);
+        std::fprintf(st->log, "%s %.6f %.6f\n", name(sound), asked, answered);
     else
-        std::fprintf(st->log, "%s %.6f -\n", names[sound], asked);
+        std::fprintf(st->log, "%s %.6f -\n", name(sound), asked);
     std::fflush(st->log);
 }
 
@@ -167,9 +168,9 @@ void uploadall()
         const pcm& s = st->sounds[i];
         if (!s.data)
             continue;
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(s.rate), static_cast<std::uint8_t>(s.channels)};
-        pa_stream* stream = pa.pa_stream_new_with_proplist(st->context, (std::string("palix-") + names[i]).c_str(),
-                                                           &spec, nullptr, st->props);
+        const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(s.rate), static_cast<std::uint8_t>(s.channels)};
+        pa_stream* stream = pa.pa_stream_new_with_proplist(st->context, samplename(i).c_str(),
+                                                           &format, nullptr, st->props);
         if (!stream)
             continue;
         auto* u = new upload{i};
@@ -234,7 +235,7 @@ void handover(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void*
         }
         ++st->unanswered;
         pa_operation* o = pa.pa_context_play_sample_with_proplist(
-            st->context, (std::string("palix-") + names[r.sound]).c_str(), nullptr, PA_VOLUME_NORM, st->props,
+            st->context, samplename(r.sound).c_str(), nullptr, PA_VOLUME_NORM, st->props,
             [](pa_context*, std::uint32_t played, void* data) {
                 auto* a = static_cast<answerwait*>(data);
                 note(a->sound, a->asked, played != PA_INVALID_INDEX ? monotonic() : 0);
@@ -298,7 +299,7 @@ void connectlater()
 {
     initsounds();
     for (int i = 0; i < count; ++i) {
-        const QResource file(QString(":/sounds/") + names[i] + ".wav");
+        const QResource file(QString(":/sounds/") + name(i) + ".wav");
         if (file.compressionAlgorithm() != QResource::NoCompression)
             continue;
         if (const auto s = readwav(reinterpret_cast<const char*>(file.data()), static_cast<std::size_t>(file.size())))
@@ -323,15 +324,11 @@ void start(bool mutedbyoption)
         app::afterfirstframe(connectlater);
 }
 
-void play(const char* name)
+void play(cue c)
 {
     if (!st || mutedflag || st->wake < 0)
         return;
-    int sound = 0;
-    while (sound < count && std::strcmp(names[sound], name) != 0)
-        ++sound;
-    if (sound == count)
-        return;
+    const int sound = static_cast<int>(c);
     {
         std::lock_guard<std::mutex> hold(st->lock);
         if (st->queue.size() >= maxqueued)

@@ -6,6 +6,8 @@
 // the game is quiet.
 #pragma once
 
+#include "game/cue.h"
+
 namespace vcl::sound {
 
 // Reads whether the player muted the game (mutedbyoption: --mute was given) and, once the
@@ -18,7 +20,7 @@ void start(bool mutedbyoption);
 // for the server. Nothing when muted or not (yet) connected. With PALIX_SOUND_LOG=FILE
 // each play writes a line "NAME REQUESTED ACKNOWLEDGED" (monotonic seconds; "-" for one
 // that was not handed over).
-void play(const char* name);
+void play(cue c);
 
 bool muted();
 void setmuted(bool on);  // remembered in palix.conf

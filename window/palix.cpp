@@ -497,7 +497,7 @@ void TForm1::answerscreenreader()
     }
     vcl::accessible::answerpending();
 }
-void TForm1::sound(cue c) { vcl::sound::play(cuename(c)); }
+void TForm1::sound(cue c) { vcl::sound::play(c); }
 void TForm1::processevents() { vcl::app::processmessages(); }
 std::uint32_t TForm1::tickcount() { return vcl::tickcount(); }
 int TForm1::random(int n) { return vcl::random(n); }
