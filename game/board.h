@@ -5,6 +5,9 @@
 
 #include "game/gamewindow.h"
 
+// The cells cover the board from the top left without a gap: 650 x 520 pixels.
+inline constexpr int boardwidth = 5 * 130, boardheight = 4 * 130;
+
 // The pixel origin of a cell; any other number leaves x and y as they were.
 void cellpos(int cell, int& x, int& y);
 // The cell under a point, by the board's own column and row ranges; sets game.hitok.

@@ -12,42 +12,31 @@ namespace {
 constexpr int tilesize = 130;
 
 // Tiles cover the whole screen, not just the window; the window's edge cuts the last ones.
+// Under the board they lie on the cells' grid and the cells cover them, so they are left out:
+// every pixel is drawn once.
 void tilebackground(gamewindow& w)
 {
     const int width = w.screenwidth();
     const int height = w.screenheight();
     for (int y = 0; y < height; y += tilesize)
         for (int x = 0; x < width; x += tilesize)
-            w.drawpic(pic_tile, x, y);
+            if (x >= boardwidth || y >= boardheight)
+                w.drawpic(pic_tile, x, y);
 }
 
-void drawcell(gamewindow& w, int cell, int pic)
-{
-    int x = 0, y = 0;
-    cellpos(cell, x, y);
-    w.drawpic(pic, x, y);
-}
-
-// Found pairs and the one card turned up and waiting for its partner.
-void drawgame(gamewindow& w)
-{
-    for (int cell = 1; cell <= 20; ++cell)
-        if (game.cellopen[cell])
-            drawcell(w, cell, game.cellpic[cell] + game.picbase);
-    if (game.upcount == 1)
-        drawcell(w, game.firstcell, game.cellpic[game.firstcell] + game.picbase);
-}
-
-// The attract sweep as far as it got: the current picture up to democell, and behind it
+// During a game: found pairs and the one card turned up and waiting for its partner.
+// Idle: the attract sweep as far as it got, the current picture up to democell and behind it
 // the picture it is replacing (or the backs, before the very first sweep has begun).
-void drawattract(gamewindow& w)
+int cellpicture(int cell)
 {
+    if (game.playing) {
+        const bool up = game.cellopen[cell] || (game.upcount == 1 && cell == game.firstcell);
+        return up ? game.cellpic[cell] + game.picbase : pic_back;
+    }
     const int current = game.demopic;
-    const int previous = current == 1 ? 50 : current - 1;
-    for (int cell = 1; cell <= game.democell; ++cell)
-        drawcell(w, cell, current);
-    for (int cell = game.democell + 1; cell <= 20; ++cell)
-        drawcell(w, cell, game.demofirst ? pic_back : previous);
+    if (cell <= game.democell) return current;
+    if (game.demofirst) return pic_back;
+    return current == 1 ? 50 : current - 1;
 }
 
 }  // namespace
@@ -55,9 +44,9 @@ void drawattract(gamewindow& w)
 void paintscene(gamewindow& w)
 {
     tilebackground(w);
-    coverall(w);
-    if (game.playing)
-        drawgame(w);
-    else
-        drawattract(w);
+    for (int cell = 1; cell <= 20; ++cell) {
+        int x = 0, y = 0;
+        cellpos(cell, x, y);
+        w.drawpic(cellpicture(cell), x, y);
+    }
 }

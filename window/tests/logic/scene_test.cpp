@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,28 +108,40 @@ TEST_F(scene, GameBoardShowsFoundPairsAndTheWaitingFirstCard)
     }
 }
 
-// The background covers the screen (not the window) in whole tiles, before the board.
-TEST_F(scene, BackgroundTilesTheWholeScreenFirst)
+// The screen (not the window) is covered in whole squares of 130: tiles around the board,
+// cards on it. Each square is drawn once, as a repaint of a large window costs each drawn pixel.
+TEST_F(scene, EverySquareOfTheScreenIsDrawnOnceTilesAroundTheBoard)
 {
     struct sizecase {
         int width, height, columns, rows;
     };
     for (const auto& s : {sizecase{800, 600, 7, 5}, sizecase{1024, 768, 8, 6}, sizecase{1300, 520, 10, 4}}) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-        game = gamestate{};
-        game.demopic = game.democell = 1;
-        fakewindow fresh;
-        fresh.screenw = s.width;
-        fresh.screenh = s.height;
-        paintscene(fresh);
+        for (const bool playing : {false, true}) {
+            game = gamestate{};
+            game.playing = playing;
+            game.demopic = game.democell = 1;
+            fakewindow fresh;
+            fresh.screenw = s.width;
+            fresh.screenh = s.height;
+            paintscene(fresh);
 
-        std::vector<std::string> tiles;
-        for (int y = 0; y < s.rows * 130; y += 130)
-            for (int x = 0; x < s.columns * 130; x += 130)
-                tiles.push_back("draw 53 " + std::to_string(x) + " " + std::to_string(y));
-        ASSERT_GE(fresh.log.size(), tiles.size());
-        EXPECT_EQ(std::vector<std::string>(fresh.log.begin(), fresh.log.begin() + tiles.size()), tiles);
-        EXPECT_EQ(fresh.count("draw 53 "), static_cast<int>(tiles.size()));
+            // What was drawn at each square's corner, in order.
+            std::map<std::pair<int, int>, std::vector<int>> drawn;
+            for (const auto& e : fresh.log) {
+                int pic = 0, x = 0, y = 0;
+                if (std::sscanf(e.c_str(), "draw %d %d %d", &pic, &x, &y) == 3) drawn[{x, y}].push_back(pic);
+            }
+            for (int y = 0; y < s.rows * 130; y += 130)
+                for (int x = 0; x < s.columns * 130; x += 130) {
+                    SCOPED_TRACE("square at " + std::to_string(x) + "," + std::to_string(y));
+                    const auto& pics = drawn[{x, y}];
+                    ASSERT_EQ(pics.size(), 1u);
+                    const bool onboard = x < 650 && y < 520;
+                    EXPECT_EQ(pics[0] == pic_tile, !onboard) << pics[0];
+                }
+            EXPECT_EQ(fresh.count("draw "), s.columns * s.rows);
+        }
     }
 }
 
