@@ -134,6 +134,9 @@ struct control::impl {
     bool transparent = false;  // labels
     bool stretch = false;      // images
     bitmap picture;
+    // A stretched picture at a density of 1, scaled once per picture and size, not per paint.
+    mutable QImage stretched;
+    mutable qint64 stretchedfrom = 0;  // the picture's cache key
     enum class kind { statictext, button, edit, label, image, shape } what = kind::label;
     bool autosize = false;
     int maxwidth = 0;  // a self-sizing text's, in game pixels; 0 for none
@@ -141,6 +144,7 @@ struct control::impl {
     bool sunken = false;
 
     void draw(QPainter& p) const;  // a graphic control into the surface
+    const QImage& stretchedpicture() const;
     void place();                  // the widget at the bounds, in the form's zoom
     void applygeometry();          // the widget at the bounds, unless a form covers its own
     void applyfont();              // zoomed, and narrowed where the text would be cut

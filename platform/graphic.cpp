@@ -70,7 +70,7 @@ void control::impl::draw(QPainter& p) const
         const double density = parent ? parent->density() : p.device()->devicePixelRatioF();
         // On a denser screen the picture is scaled once, straight to the device pixels.
         if (stretch && density != 1) p.drawImage(QRectF(bounds), drawable(picture));
-        else if (stretch) p.drawImage(bounds.topLeft(), drawable(picture.stretched(bounds.width(), bounds.height())));
+        else if (stretch) p.drawImage(bounds.topLeft(), stretchedpicture());
         else p.drawImage(bounds.topLeft(), drawable(picture, density));
         break;
     }
@@ -81,6 +81,16 @@ void control::impl::draw(QPainter& p) const
     default: break;
     }
     p.restore();
+}
+
+const QImage& control::impl::stretchedpicture() const
+{
+    const qint64 from = drawable(picture).cacheKey();
+    if (from != stretchedfrom || stretched.size() != bounds.size()) {
+        stretched = drawable(picture.stretched(bounds.width(), bounds.height()));
+        stretchedfrom = from;
+    }
+    return stretched;
 }
 
 label::label(form& parent) : control(parent)
