@@ -4,20 +4,29 @@
 #include "platform/bitmap.h"
 #include "platform/files.h"
 
-#include <QByteArrayView>
-#include <QCryptographicHash>
+#include <zlib.h>
+
+#include <cstdio>
 
 namespace vcl {
 
 std::string fingerprint(const std::string& name)
 {
     try {
-        const std::vector<unsigned char> bytes = readbytes(name, maxpicturebytes);
-        const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-        return QCryptographicHash::hash(view, QCryptographicHash::Sha1).toHex().toStdString();
+        return fingerprintof(readbytes(name, maxpicturebytes));
     } catch (const ioerror&) {
         return {};
     }
+}
+
+std::string fingerprintof(const std::vector<unsigned char>& bytes)
+{
+    // zlib is in the process already (Qt uses it), and its CRC-32 reads the pictures about
+    // fifteen times as fast as a SHA-1 would.
+    const unsigned long crc = crc32_z(crc32_z(0, nullptr, 0), bytes.data(), bytes.size());
+    char text[40];
+    std::snprintf(text, sizeof text, "%zu-%08lx", bytes.size(), crc);
+    return text;
 }
 
 }  // namespace vcl
