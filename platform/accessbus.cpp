@@ -3,19 +3,18 @@
 // The screen reader's buses, asked once before Qt's accessibility bridge connects to them.
 // The bridge waits for their answers without a limit worth the name (25 s a call), so a
 // desktop whose accessibility stack hangs would hold the game's window back for minutes.
-// The questions are asked in a child process that is killed when it takes too long.
+// The questions are asked in a child process that is killed when it takes too long, with
+// libdbus itself (loaded already, under Qt's D-Bus): a Qt application in the child would
+// cost the start-up more than all the questions.
 #include "platform/accessible.h"
 
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusVariant>
+#include <dbus/dbus.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -30,52 +29,88 @@ namespace {
 // noticed as a frozen game.
 constexpr int deadlinems = 1000;
 
-// Calls as the bridge does; false only when the call got no answer at all.
-bool answers(const QDBusConnection& bus, const QDBusMessage& call, QDBusMessage* reply = nullptr)
+DBusMessage* methodcall(const char* service, const char* path, const char* interface, const char* method)
 {
-    const QDBusMessage r = bus.call(call, QDBus::Block, deadlinems);
+    return dbus_message_new_method_call(service, path, interface, method);
+}
+
+// Sends call (and lets go of it) as the bridge does; false only when it got no answer at
+// all. The answer, an error's included, is *reply's to let go of; null for an error.
+bool answers(DBusConnection* bus, DBusMessage* call, DBusMessage** reply = nullptr)
+{
+    if (!call) return true;
+    DBusError error;
+    dbus_error_init(&error);
+    DBusMessage* r = dbus_connection_send_with_reply_and_block(bus, call, deadlinems, &error);
+    dbus_message_unref(call);
+    const bool silent = dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY);
+    dbus_error_free(&error);
     if (reply) *reply = r;
-    return !(r.type() == QDBusMessage::ErrorMessage && r.errorName() == "org.freedesktop.DBus.Error.NoReply");
+    else if (r) dbus_message_unref(r);
+    return !silent;
+}
+
+// The string or boolean a reply carries first (a property's comes in a variant).
+template <typename value>
+bool firstarg(DBusMessage* reply, int type, value& out)
+{
+    DBusMessageIter it;
+    if (!reply || !dbus_message_iter_init(reply, &it)) return false;
+    if (dbus_message_iter_get_arg_type(&it) != type) return false;
+    dbus_message_iter_get_basic(&it, &out);
+    return true;
 }
 
 // In the child: asks what the bridge will ask, in its order. True when every question
 // came back, or the bridge will find nothing to ask (no accessibility bus at all).
 bool stackanswers()
 {
-    QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
-    if (address.isEmpty()) {
-        const QDBusConnection session = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "palix-busprobe");
-        if (!session.isConnected()) return true;
-        const auto owned = session.interface()->isServiceRegistered("org.a11y.Bus");
-        if (!owned.isValid()) return owned.error().type() != QDBusError::NoReply;
-        if (!owned.value()) return true;
-        auto status = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get");
-        status << QString("org.a11y.Status") << QString("IsEnabled");
-        if (!answers(session, status)) return false;
-        QDBusMessage reply;
-        if (!answers(session, QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"), &reply))
+    DBusError error;
+    dbus_error_init(&error);
+    const char* given = std::getenv("AT_SPI_BUS_ADDRESS");
+    std::string address = given ? given : "";
+    if (address.empty()) {
+        DBusConnection* session = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+        dbus_error_free(&error);
+        if (!session) return true;
+        // A bus that goes away is an answer too, not this process's end.
+        dbus_connection_set_exit_on_disconnect(session, false);
+        DBusMessage* call = methodcall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner");
+        const char* launcher = "org.a11y.Bus";
+        if (call) dbus_message_append_args(call, DBUS_TYPE_STRING, &launcher, DBUS_TYPE_INVALID);
+        DBusMessage* reply = nullptr;
+        if (!answers(session, call, &reply)) return false;
+        dbus_bool_t owned = false;
+        const bool known = firstarg(reply, DBUS_TYPE_BOOLEAN, owned);
+        if (reply) dbus_message_unref(reply);
+        if (!known || !owned) return true;
+        call = methodcall("org.a11y.Bus", "/org/a11y/bus", DBUS_INTERFACE_PROPERTIES, "Get");
+        const char* interface = "org.a11y.Status";
+        const char* property = "IsEnabled";
+        if (call) dbus_message_append_args(call, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
+        if (!answers(session, call)) return false;
+        if (!answers(session, methodcall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"), &reply))
             return false;
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return true;
-        address = reply.arguments().first().toString();
+        const char* text = nullptr;
+        const bool told = firstarg(reply, DBUS_TYPE_STRING, text) && text && *text;
+        if (told) address = text;
+        if (reply) dbus_message_unref(reply);
+        if (!told) return true;
     }
     // A bus that refuses at once costs nothing; one that accepts and then stays silent
     // holds this connect until the deadline.
-    const QDBusConnection a11y = QDBusConnection::connectToBus(address, "palix-busprobe-a11y");
-    if (!a11y.isConnected()) return true;
+    DBusConnection* a11y = dbus_connection_open_private(address.c_str(), &error);
+    if (!a11y || !dbus_bus_register(a11y, &error)) return true;
     // The registry, which the bridge tells of the game and of each key before acting on it.
-    return answers(a11y, QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                                                        "org.a11y.atspi.Registry", "GetRegisteredEvents"));
+    return answers(a11y, methodcall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                                    "GetRegisteredEvents"));
 }
 
 [[noreturn]] void childprobe(int resultfd)
 {
-    // Qt's own complaints about a broken bus are the child's, not the player's.
+    // A broken bus's complaints are the child's, not the player's.
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null >= 0) ::dup2(null, STDERR_FILENO);
-    static int argc = 1;
-    static char name[] = "palix-busprobe";
-    static char* argv[] = {name, nullptr};
-    const QCoreApplication app(argc, argv);
     const char ok = stackanswers() ? 1 : 0;
     [[maybe_unused]] const auto n = ::write(resultfd, &ok, 1);
     ::_exit(0);

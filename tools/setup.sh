@@ -26,4 +26,4 @@ palix_build() {
 }
 
 PALIX_BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libjpeg62-turbo-dev libfontconfig-dev libpulse-dev zlib1g-dev libgtest-dev libgmock-dev fonts-liberation gettext)
+    libjpeg62-turbo-dev libfontconfig-dev libdbus-1-dev libpulse-dev zlib1g-dev libgtest-dev libgmock-dev fonts-liberation gettext)
