@@ -150,8 +150,12 @@ std::string choose(const std::function<const char*(const char*)>& environment,
 std::vector<std::string> available()
 {
     std::vector<std::string> languages;
-    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("palix_*.qm")})) {
-        languages.push_back(file.mid(6, file.size() - 9).toStdString());
+    // Matched by hand: a name filter would have Qt compile a regular expression, which
+    // brings half a megabyte of the expression library into memory for one listing.
+    const QString prefix = QStringLiteral("palix_"), suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files)) {
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) && file.endsWith(suffix))
+            languages.push_back(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()).toStdString());
     }
     return languages;
 }
