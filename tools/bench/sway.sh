@@ -9,13 +9,18 @@
 # 1920x1080 unless told, and prints for each the median of: resident memory and the part of
 # it in Wayland shm buffers (with their count) at the end, and the CPU used from second FROM
 # (4) for SECONDS (10) of idling, the attract animation running in the game. Then the game
-# once more with WAYLAND_DEBUG=1: the frames it commits, the buffers it makes and the
-# releases it gets in the same window of time.
+# once more with WAYLAND_DEBUG=1: the frames it commits and the pixels they damage, the
+# buffers it makes and the releases it gets in the same window of time.
 # Needs BUILDDIR/tests/wayland/vpointer (the Wayland tests' pointer) for the seat.
+# What to expect there: sway's pixman renderer shows a client's shm buffer in place and lets
+# it go only when the next one comes, so a window that changes at all holds two, and Qt 6.4
+# copies the whole of the last into the other before every frame (five a second while the
+# sweep runs). A compositor that copies what it is sent (weston's GL renderer, for one)
+# hands each buffer back at once, and the game runs on one.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-[ $# -ge 1 ] || { sed -n 4,14p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+[ $# -ge 1 ] || { sed -n 4,19p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 build=$(cd "$1" && pwd) runs=${2:-3} size=${3:-1920x1080} from=${4:-4} span=${5:-10}
 case=bench
 vpointer=$build/tests/wayland/vpointer
