@@ -32,15 +32,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         auto* window = static_cast<QWindow*>(watched);
-        if (e->type() != QEvent::UpdateRequest || !window->property(waitingproperty).toBool()) return false;
+        if (e->type() == QEvent::Expose) {
+            // A compositor sends no frames to a window it does not show (another workspace,
+            // the screen off), and Qt stops waiting after a while: the window turns
+            // unexposed, and the update request asked for meanwhile is never delivered.
+            // Shown again, the draws held since go out at once.
+            if (!window->isExposed()) hidden = true;
+            else if (std::exchange(hidden, false) && window->property(waitingproperty).toBool()) sendheld(window);
+            return false;
+        }
+        if (e->type() != QEvent::UpdateRequest) return false;
+        if (window->property(waitingproperty).toBool()) sendheld(window);
+        // Ours alone, even one Qt delivers late: Qt would paint the whole window again for it.
+        return true;
+    }
+
+private:
+    static void sendheld(QWindow* window)
+    {
         window->setProperty(waitingproperty, false);
         for (QWidget* w : QApplication::allWidgets()) {
             auto* f = dynamic_cast<formwidget*>(w);
             if (f && f->window()->windowHandle() == window && !f->owner().unshown.isEmpty()) f->update(f->owner().unshown);
         }
-        // Ours alone: Qt would paint the whole window again for it.
-        return true;
     }
+    bool hidden = false;
 
 public:
     static constexpr const char* waitingproperty = "palixwaitingforframe";

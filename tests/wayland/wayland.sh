@@ -21,6 +21,7 @@
 #   preview   a card clicked 0.9 s into the preview is turned once the board is covered
 #   zoom      the game at --zoom=2: the difficulty dialog and Get ready drawn at twice their size
 #   hidpi     output scale 2: the board drawn in device pixels
+#   away      the idle window on another workspace for a second: back, the sweep goes on
 set -u
 palix=$1 data=$2 vpointer=$3 case=$4
 here=$(dirname "$0")
@@ -502,6 +503,21 @@ hidpi)
         seen=$(pixels pixel "$work/screen.ppm" "$x" 600)
         [ "$seen" = "$expected" ] || fail "time bar at $x,600 (device pixels): $seen, not $expected"
     done
+    ;;
+away)
+    # Sway sends no frames to a window it does not show, and Qt stops waiting for the last
+    # one after a while. Back on its workspace, the sweep must still reach the screen.
+    u swaymsg workspace 2 >/dev/null || fail "no second workspace"
+    sleep 1
+    u swaymsg workspace 1 >/dev/null || fail "no way back to the first workspace"
+    front Palix32
+    sleep 0.5
+    screen
+    mv "$work/screen.ppm" "$work/back.ppm"
+    sleep 1.2
+    screen
+    moved=$(pixels differ "$work/screen.ppm" 0 0 "$work/back.ppm" 0 0 650 520)
+    [ "$moved" -gt 0 ] || fail "the attract sweep stands still once the window shows again"
     ;;
 *)
     fail "no such case"
