@@ -88,6 +88,33 @@ std::vector<heldmessage>& heldmessages()
     return held;
 }
 
+// The game draws with the processor alone, yet Qt's Wayland plugin would load EGL and the
+// graphics driver for its windows all the same: some 50 MB resident that nothing uses. It
+// is told to load no GPU buffer integration, unless the player chose one.
+constexpr const char* bufferintegration = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+bool nobufferintegration = false;
+
+void choosebufferintegration()
+{
+    if (qEnvironmentVariableIsSet(bufferintegration)) return;
+    qputenv(bufferintegration, "none");
+    nobufferintegration = true;
+}
+
+// Qt's word that the integration the game declined is not there: no news to the player.
+bool declinedintegration(const QString& text)
+{
+    return nobufferintegration && (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
+                                   text.startsWith(QLatin1String("Available client buffer integrations")));
+}
+
+QtMessageHandler beforequiet = nullptr;
+
+void quietdeclined(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!declinedintegration(text) && beforequiet) beforequiet(type, context, text);
+}
+
 void whilestarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
@@ -96,7 +123,7 @@ void whilestarting(QtMsgType type, const QMessageLogContext& context, const QStr
                    stderr);
         ::_exit(1);
     }
-    heldmessages().push_back({type, QByteArray(context.category), text});
+    if (!declinedintegration(text)) heldmessages().push_back({type, QByteArray(context.category), text});
 }
 
 void savebeforelostdisplay();
@@ -147,9 +174,11 @@ namespace app {
 void init(int& argc, char** argv)
 {
     if (state().qt) return;
+    choosebufferintegration();
     const QtMessageHandler before = qInstallMessageHandler(whilestarting);
     state().qt = new QApplication(argc, argv);
-    qInstallMessageHandler(before);
+    beforequiet = before;
+    qInstallMessageHandler(quietdeclined);
     for (const heldmessage& m : heldmessages())
         qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
     heldmessages().clear();

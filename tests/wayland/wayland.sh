@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Palix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under sway: wayland.sh PALIX32 DATADIR VPOINTER CASE
-#   start     the full-screen window and its app id; the pointer and keys reach it; Escape ends it
+#   start     the full-screen window and its app id; the pointer and keys reach it; no graphics driver in memory; Escape ends it
 #   idle      the idle screen after the splash, beside the same moment under Xvfb and openbox,
 #             in no more than two buffers
 #   mouse     a game started with the pointer, through the difficulty dialog and Get ready,
@@ -284,6 +284,10 @@ start)
     sleep 0.3
     expectbutton Help "$blue"
     expectbutton About "$red"
+    # The game draws with the processor: no graphics driver in its memory, and no word on
+    # stderr about the GPU buffers it declined.
+    ! grep -qE 'libEGL_mesa|libLLVM|libgallium|dri/' "/proc/$pid/maps" || fail "a graphics driver is loaded: $(grep -oE '[^/]*(EGL_mesa|LLVM|gallium|_dri)[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ')"
+    ! grep -qi 'buffer integration' "$work/palix.log" || fail "stderr: $(cat "$work/palix.log")"
     ends
     ;;
 idle)
