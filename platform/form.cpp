@@ -269,6 +269,7 @@ void form::impl::painthandler(QPainter* onwindow, const QRegion& region)
     if (owner->onpaint) guarded(owner->onpaint);
     else draw(all, [all, c = qcolour(colour)](QPainter& p) { p.fillRect(all, c); });
     drawgraphics(region);
+    if (!outerpainting) scenepainter.reset();
     target = outertarget;
     painting = outerpainting;
     paintregion = outerregion;

@@ -8,15 +8,16 @@
 #include "platform/qtbridge.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QEventLoop;
-class QPainter;
 
 namespace vcl {
 
@@ -68,6 +69,10 @@ struct form::impl {
     // paint handler draws in every paint event.
     bool keepspixels = true;
     QImage surface;  // of the kept part only
+    // One painter for all the draws of a paint handler into the surface: opening one for
+    // each of the dozens of pictures a repaint draws costs a good part of the repaint. It
+    // ends with the outermost paint handler, and before the surface is replaced.
+    std::unique_ptr<QPainter> scenepainter;
     QSize kept;      // game pixels from the top left; empty: the whole form
     bitmap backdroptile;
     QRegion unshown;  // drawn, going out with the next frame (widget pixels)

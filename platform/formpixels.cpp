@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace vcl {
 
@@ -63,6 +65,7 @@ bool form::impl::ensuresurface()
     // Resized, or moved to a screen of another density: painted afresh. (A new window is
     // wholly invalid already.)
     const bool replaced = !surface.isNull();
+    scenepainter.reset();
     surface = QImage(size, QImage::Format_RGB32);
     surface.setDevicePixelRatio(ratio);
     surface.fill(qcolour(colour));
@@ -82,12 +85,21 @@ void form::impl::draw(const QRect& within, std::function<void(QPainter&)> paint)
     const QRect bounds = within & keptarea();
     if (bounds.isEmpty() || (painting && !paintregion.intersects(bounds)) || !ensuresurface()) return;
     {
-        QPainter p(&surface);
-        p.setWorldTransform(QTransform::fromScale(zoom, zoom));
-        if (!painting) p.setClipRect(bounds);
-        else if (paintregion.rectCount() == 1) p.setClipRect(paintregion.boundingRect() & bounds);
-        else p.setClipRegion(paintregion & bounds);
-        paint(p);
+        std::optional<QPainter> own;
+        QPainter* p = nullptr;
+        if (painting) {
+            if (!scenepainter) scenepainter = std::make_unique<QPainter>(&surface);
+            p = scenepainter.get();
+            p->save();
+        } else {
+            p = &own.emplace(&surface);
+        }
+        p->setWorldTransform(QTransform::fromScale(zoom, zoom));
+        if (!painting) p->setClipRect(bounds);
+        else if (paintregion.rectCount() == 1) p->setClipRect(paintregion.boundingRect() & bounds);
+        else p->setClipRegion(paintregion & bounds);
+        paint(*p);
+        if (painting) p->restore();
     }
     // Inside the paint handler everything is shown at its end.
     if (!painting) showsurface(towidget(bounds));
@@ -131,6 +143,7 @@ void form::impl::paintevent(QPainter& p, const QRegion& widgetregion)
 
 void form::impl::forgetpixels()
 {
+    scenepainter.reset();
     surface = QImage();
     owner->invalidate();
 }
