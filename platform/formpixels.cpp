@@ -42,6 +42,20 @@ void form::impl::paintbackdrop(QPainter& p, const QRegion& widgetregion) const
     const QImage tile = drawable(backdroptile, density());
     const int width = std::max(1, int(std::lround(tile.deviceIndependentSize().width())));
     const int height = std::max(1, int(std::lround(tile.deviceIndependentSize().height())));
+    const double ratio = tile.devicePixelRatio();  // device pixels per game pixel
+    if (tile.width() == width * ratio && tile.height() == height * ratio && ratio == zoom * widget->devicePixelRatioF()) {
+        // Each tile is whole device pixels from the corner on: one textured fill a rectangle
+        // gives the same pixels as the tiles drawn one by one, without hundreds of calls.
+        QImage pixels = tile;
+        pixels.setDevicePixelRatio(1);
+        const QBrush brush(pixels);
+        const double widgetratio = widget->devicePixelRatioF();
+        p.save();
+        p.setWorldTransform(QTransform::fromScale(1 / widgetratio, 1 / widgetratio));
+        for (const QRect& r : widgetregion) p.fillRect(scaledrect(r, widgetratio), brush);
+        p.restore();
+        return;
+    }
     // Rectangle by rectangle under a plain clip rectangle: under a clip region of several
     // (the L around the scene) every tile would be copied span by span, several times slower.
     for (const QRect& r : widgetregion) {
