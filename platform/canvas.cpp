@@ -13,12 +13,14 @@ namespace vcl {
 void drawpicture(QPainter& p, int x, int y, const QImage& picture)
 {
     // Already at the window's density: copied in device pixels, never resampled.
+    // The transform alone is put back: saving the painter's whole state for each of the
+    // dozens of pictures a repaint draws costs more than the picture.
     const double ratio = picture.devicePixelRatio();
-    p.save();
+    const QTransform before = p.worldTransform();
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
     const QRectF device(std::round(x * ratio), std::round(y * ratio), picture.width(), picture.height());
     p.drawImage(device, picture, QRectF(picture.rect()));
-    p.restore();
+    p.setWorldTransform(before);
 }
 
 void canvas::draw(int x, int y, const bitmap& b)

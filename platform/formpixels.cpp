@@ -97,7 +97,9 @@ void form::impl::draw(const QRect& within, std::function<void(QPainter&)> paint)
     }
     if (!keepspixels) owner->setkeepspixels(true);  // a direct draw must stay on screen
     const QRect bounds = within & keptarea();
-    if (bounds.isEmpty() || (painting && !paintregion.intersects(bounds)) || !ensuresurface()) return;
+    // Within a paint handler the surface is made before its first draw.
+    if (bounds.isEmpty() || (painting && !paintregion.intersects(bounds))) return;
+    if (!(painting && scenepainter) && !ensuresurface()) return;
     {
         std::optional<QPainter> own;
         QPainter* p = nullptr;
