@@ -98,19 +98,47 @@ void fontwithletters(const std::string& language)
     for (const QString& family : families) QFont::insertSubstitution(family, stand);
 }
 
-// Any installed font with the letters of language (as fontconfig names it). fontconfig
-// starts here rather than when Qt first asks it: the same work, done once.
-bool anyfontwithletters(const std::string& language)
+// Whether fontconfig, as config sets it up (null: the whole configuration), lists a font
+// with the letters of language (as fontconfig names it).
+bool listed(FcConfig* config, const std::string& language)
 {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    FcFontSet* fonts = FcFontList(config, pattern, objects);
     const bool any = fonts && fonts->nfont > 0;
     if (fonts) FcFontSetDestroy(fonts);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
     return any;
+}
+
+// The usual font folders alone, read from fontconfig's caches: about a millisecond, where
+// loading the whole configuration takes some ten, all of it before the first frame. A font
+// found there is installed. Not where the player points fontconfig elsewhere.
+bool inusualfolders(const std::string& language)
+{
+    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
+        if (std::getenv(variable)) return false;
+    static constexpr char usual[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts</dir> <dir>/usr/local/share/fonts</dir> <dir prefix="xdg">fonts</dir> <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir> <cachedir prefix="xdg">fontconfig</cachedir>
+</fontconfig>)";
+    FcConfig* config = FcConfigCreate();
+    if (!config) return false;
+    const bool any = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(usual), FcFalse) &&
+                     FcConfigBuildFonts(config) && listed(config, language);
+    FcConfigDestroy(config);
+    return any;
+}
+
+// Any installed font with the letters of language: in the usual folders, or else as the
+// whole configuration has it (which starts fontconfig here rather than when Qt first asks
+// it: the same work, done once).
+bool anyfontwithletters(const std::string& language)
+{
+    return inusualfolders(language) || listed(nullptr, language);
 }
 
 // Languages whose letters the game's own fonts lack: without a font for them every text
