@@ -25,6 +25,7 @@ namespace {
 const char* const buttonproperty = "palixbutton";  // the statictext behind a button label
 const char* const silentproperty = "palixsilent";  // a label left out for the screen reader
 statictext* focusedbutton = nullptr;  // the menu's highlighted button, if any
+bool pretended = false;                // tests: a screen reader listens without one
 
 class boardwidget;
 
@@ -395,10 +396,6 @@ void announce(form& f, const std::string& text, bool now)
 }
 
 std::string lastnews(form& f) { return stdtext(newsof(f)->text); }
-
-namespace {
-bool pretended = false;
-}  // namespace
 
 bool active() { return pretended || QAccessible::isActive(); }
 void pretendactive(bool on) { pretended = on; }

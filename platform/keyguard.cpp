@@ -21,7 +21,8 @@ public:
     bool dropping = false;
     QDeadlineTimer holding;  // keys dropped until it expires
 
-    bool held() const { return !holding.isForever() && !holding.hasExpired(); }
+    // No key acts now: a box is opening, or a hold has not yet run out.
+    bool dropnow() const { return dropping || (!holding.isForever() && !holding.hasExpired()); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
@@ -30,7 +31,7 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(e)->key();
-            if (dropping || held()) {
+            if (dropnow()) {
                 if (e->type() == QEvent::KeyPress) stale.insert(key);
                 return true;
             }
@@ -46,9 +47,9 @@ protected:
         case QEvent::KeyRelease: {
             const int key = static_cast<QKeyEvent*>(e)->key();
             down.erase(key);
-            return stale.erase(key) != 0 || dropping || held();
+            return stale.erase(key) != 0 || dropnow();
         }
-        case QEvent::Shortcut: return dropping || held();
+        case QEvent::Shortcut: return dropnow();
         // The window they were aimed at takes no input once the box shows.
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -87,10 +88,6 @@ void newscreen()
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
     installed->dropping = false;
 }
-
-}  // namespace vcl::keyguard
-
-namespace vcl::keyguard {
 
 void holdkeys(int ms)
 {

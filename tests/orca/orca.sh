@@ -41,16 +41,16 @@ chmod 755 "$work"
 [ ${#as[@]} -eq 0 ] || chown "$user:" "$work" "$home" "$home/data" "$home/cache" "$runtime"
 
 # u COMMAND...: COMMAND as that user, in a clean environment with the test's display,
-# buses and speech-dispatcher. In a subshell, `asuser; exec "${uenv[@]}" COMMAND` makes $!
+# buses and speech-dispatcher. In a subshell, `userenv; exec "${uenv[@]}" COMMAND` makes $!
 # the command itself.
-asuser() {
+userenv() {
     uenv=("${as[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$runtime"
         XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
         DISPLAY="${DISPLAY:-}" DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}"
         SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
         PALIX_ORCA_SPEAK="$orcadir/speak.sh" PALIX_ORCA_SPEECH="$speech")
 }
-u() { asuser; "${uenv[@]}" "$@"; }
+u() { userenv; "${uenv[@]}" "$@"; }
 
 orcacleanup() {
     # No graceful ends: Orca may wait for ever on a speech-dispatcher that waits on its
@@ -90,7 +90,7 @@ startorca() {
         3>"$work/bus" 4>"$work/buspid" || skip "no session bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
     buspid=$(head -n1 "$work/buspid")
-    (asuser; exec "${uenv[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1) &
+    (userenv; exec "${uenv[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1) &
     atspi=$!
     for _ in $(seq 50); do
         u dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
@@ -122,7 +122,7 @@ DefaultLanguage "en"
 EOF
     : >"$speech"
     [ ${#as[@]} -eq 0 ] || chown -R "$user:" "$speech" "$work/speechd"
-    (asuser; exec "${uenv[@]}" speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
+    (userenv; exec "${uenv[@]}" speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
         --communication-method unix_socket --socket-path "$work/speechd.sock" >"$work/speechd.out" 2>&1) &
     speechd=$!
     for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
@@ -130,7 +130,7 @@ EOF
 
     mkdir -p "$work/orca"
     [ ${#as[@]} -eq 0 ] || chown "$user:" "$work/orca"
-    (asuser; exec "${uenv[@]}" orca --user-prefs "$work/orca" --debug-file "$work/orca.debug" >"$work/orca.out" 2>&1) &
+    (userenv; exec "${uenv[@]}" orca --user-prefs "$work/orca" --debug-file "$work/orca.debug" >"$work/orca.out" 2>&1) &
     orca=$!
     say_wait 'screen reader on' 30 || { tail -n5 "$work/orca.out"; skip "Orca said nothing"; }
 }
@@ -143,7 +143,7 @@ startgame() {
     cp "$data"/*.jpg "$data"/*.bmp "$work"/
     cp "$palix" "$work/palix32.bin"
     [ ${#as[@]} -eq 0 ] || chown "$user:" "$work"/*.jpg "$work"/*.bmp
-    (cd "$work" && asuser && exec "${uenv[@]}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    (cd "$work" && userenv && exec "${uenv[@]}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$work/palix32.bin" "$@" >"$work/palix.log" 2>&1) &
     pid=$!
 }
