@@ -50,8 +50,8 @@ bitmap loadbmp(const std::string& path);    // throws loaderror
 bitmap loadjpeg(const std::string& path);   // full size, 24-bit; throws loaderror
 // The same from bytes already read; name is the file named in the error.
 bitmap decodebmp(const std::vector<unsigned char>& bytes, const std::string& name);
-// A JPEG keeps three bytes a pixel in memory (the picture sheets stay all game long), or
-// four, which draw faster: for the sharper pictures of a dense screen.
+// A JPEG decoded to be checked or compared keeps three bytes a pixel, or four, which draw
+// faster.
 enum class jpegpixels { compact, fast };
 bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& name,
                   jpegpixels pixels = jpegpixels::compact);

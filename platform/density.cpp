@@ -20,29 +20,35 @@ namespace vcl {
 
 namespace {
 
-// The sharper picture's pixels: null when the file is missing, not a regular file (a FIFO
-// would block), larger than any picture, cut short, damaged or not of the wanted size,
-// which its header tells before any pixel is decoded. The same checks as the plain
+struct sharpfile {
+    std::vector<unsigned char> bytes;
+    QImage image;
+};
+
+// The sharper picture's file and pixels: no pixels when the file is missing, not a regular
+// file (a FIFO would block), larger than any picture, cut short, damaged or not of the wanted
+// size, which its header tells before any pixel is decoded. The same checks as the plain
 // pictures get.
-QImage sharpimage(const std::string& path, QSize wanted)
+sharpfile sharpimage(const std::string& path, QSize wanted)
 {
+    sharpfile file;
     try {
-        std::vector<unsigned char> bytes;
         if (path.starts_with(":/")) {
             QFile resource(QString::fromStdString(path));
             if (!resource.open(QIODevice::ReadOnly)) return {};
             const QByteArray data = resource.readAll();
-            bytes.assign(data.begin(), data.end());
+            file.bytes.assign(data.begin(), data.end());
         } else {
-            bytes = readbytes(picturepath(path), maxpicturebytes);
+            file.bytes = readbytes(picturepath(path), maxpicturebytes);
         }
         const bool jpeg = path.ends_with(".jpg");
-        if ((jpeg ? jpegsize(bytes) : bmpsize(bytes)) != wanted) return {};
-        const bitmap b = jpeg ? decodejpeg(bytes, path, jpegpixels::fast) : decodebmp(bytes, path);
-        return b.d->image.convertToFormat(QImage::Format_RGB32);
+        if ((jpeg ? jpegsize(file.bytes) : bmpsize(file.bytes)) != wanted) return {};
+        const bitmap b = jpeg ? decodejpeg(file.bytes, path, jpegpixels::fast) : decodebmp(file.bytes, path);
+        file.image = b.d->image.convertToFormat(QImage::Format_RGB32);
     } catch (const std::runtime_error&) {
         return {};
     }
+    return file;
 }
 
 // Averages over blocks of 26 x 26 plain pixels (the last ones smaller) of the plain picture
@@ -96,17 +102,13 @@ bool samepicture(const QImage& plain, const QImage& sharp, int density)
     return true;
 }
 
-// Each pixel's centre stays where it was (QImage::scaled would shift the picture by half a
-// pixel). A keyed picture is enlarged pixel by pixel: blended edges would no longer be the key.
-QImage enlarged(const QImage& small, int density, bool smooth)
+// The sharper file beside name when it is the same picture as small at density times the
+// pixels; otherwise no pixels.
+sharpfile trustedsharp(const QImage& small, const std::string& name, int density)
 {
-    QImage big(small.size() * density, QImage::Format_RGB32);
-    big.setDevicePixelRatio(density);
-    QPainter p(&big);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    p.drawImage(QRect(QPoint(0, 0), small.size()), small);
-    return big;
+    sharpfile file = sharpimage(densityname(name, density), small.size() * density);
+    if (file.image.isNull() || !samepicture(small, file.image, density)) return {};
+    return file;
 }
 
 bitmap withimage(QImage image, bool transparent)
@@ -141,45 +143,33 @@ std::string densityname(const std::string& name, int density)
     return name.substr(0, at) + "@" + std::to_string(density) + "x" + name.substr(at);
 }
 
+// Each pixel's centre stays where it was (QImage::scaled would shift the picture by half a
+// pixel).
+QImage enlarged(const QImage& small, int density, bool smooth)
+{
+    QImage big(small.size() * density, QImage::Format_RGB32);
+    big.setDevicePixelRatio(density);
+    QPainter p(&big);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    p.drawImage(QRect(QPoint(0, 0), small.size()), small);
+    return big;
+}
+
 bitmap atdensity(const bitmap& plain, const std::string& name, int density)
 {
     if (density <= 1 || plain.empty() || densityof(plain) != 1) return plain;
     const QImage& small = plain.d->image;
-    const QSize wanted = small.size() * density;
-    QImage image = sharpimage(densityname(name, density), wanted);
-    if (image.size() != wanted || !samepicture(small, image, density)) image = QImage();
+    QImage image = trustedsharp(small, name, density).image;
     if (image.isNull()) image = enlarged(small, density, !plain.transparent());
     image.setDevicePixelRatio(density);
     return withimage(std::move(image), plain.transparent());
 }
 
-bitmap cutout(const bitmap& src, int x, int y, int w, int h)
+std::vector<unsigned char> sharperbytes(const bitmap& plain, const std::string& name, int density)
 {
-    if (src.empty() || w <= 0 || h <= 0) return bitmap(w, h);
-    const int density = densityof(src);
-    const QImage& sheet = src.d->image;
-    const QRect wanted(x * density, y * density, w * density, h * density);
-    const bool plainpixels = sheet.format() == QImage::Format_RGB32 || sheet.format() == QImage::Format_RGB888;
-    if (!sheet.rect().contains(wanted) || !plainpixels) {
-        QImage part = sheet.copy(wanted);  // what lies outside the sheet comes out black
-        part.setDevicePixelRatio(density);
-        return withimage(std::move(part), false);
-    }
-    // The cards are the whole of their sheets: each is a read-only view of its square, and
-    // the sheet's pixels live as long as any card of it (a change copies the card first).
-    auto* kept = new QImage(sheet);
-    QImage part(kept->constScanLine(wanted.y()) + wanted.x() * (kept->depth() / 8), wanted.width(), wanted.height(),
-                kept->bytesPerLine(), kept->format(), [](void* image) { delete static_cast<QImage*>(image); }, kept);
-    part.setDevicePixelRatio(density);
-    return withimage(std::move(part), false);
-}
-
-bitmap fastcopy(const bitmap& b)
-{
-    if (b.empty()) return b;
-    QImage image = b.d->image.convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(b.d->image.devicePixelRatio());
-    return withimage(std::move(image), b.transparent());
+    if (density <= 1 || plain.empty() || densityof(plain) != 1) return {};
+    return trustedsharp(plain.d->image, name, density).bytes;
 }
 
 int densityof(const bitmap& b)

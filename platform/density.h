@@ -9,6 +9,7 @@
 #include "platform/bitmap.h"
 
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -31,12 +32,8 @@ std::string densityname(const std::string& name, int density);
 // name may be a resource path (":/ozu.bmp").
 bitmap atdensity(const bitmap& plain, const std::string& name, int density);
 
-// The w x h rectangle at (x, y) of src, in src's logical pixels, at src's density.
-bitmap cutout(const bitmap& src, int x, int y, int w, int h);
-
-// A copy of b in the window's own pixel format, for a picture drawn hundreds of times a
-// paint (a background tile): the pictures of a JPEG file keep three bytes a pixel.
-bitmap fastcopy(const bitmap& b);
+// The file atdensity takes the pixels of plain from, read whole: empty when it enlarges plain.
+std::vector<unsigned char> sharperbytes(const bitmap& plain, const std::string& name, int density);
 
 // The density a bitmap carries (1 for one made or loaded plainly).
 int densityof(const bitmap& b);

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/largeimage.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -40,9 +41,36 @@ struct decoding {
     const std::vector<unsigned char>* bytes = nullptr;
     jpegpixels pixels = jpegpixels::compact;
     bool headeronly = false;  // the size is all that is wanted
+    QRect part;               // when valid, only this rectangle is wanted
+    int partleft = 0;         // where the decoded columns begin, widened to whole blocks
     QImage image;
     outcome result = outcome::damaged;
 };
+
+// The rows above the part are only skipped and those below never read. The columns decoded
+// reach a block beyond the part on either side (libjpeg moves the left edge to a block's too):
+// at the edges of what it decodes libjpeg smooths the colour against itself, not against the
+// columns beyond. Called from decode, so within its long jump's reach too.
+void readpart(decoding& job)
+{
+    const QRect whole(0, 0, int(job.info.output_width), int(job.info.output_height));
+    if (!whole.contains(job.part)) return;
+    const int margin = job.info.max_h_samp_factor * DCTSIZE;
+    const int from = std::max(0, job.part.left() - margin);
+    const int to = std::min(whole.right(), job.part.right() + margin);
+    auto left = JDIMENSION(from);
+    auto width = JDIMENSION(to - from + 1);
+    jpeg_crop_scanline(&job.info, &left, &width);
+    job.partleft = int(left);
+    if (job.part.y() > 0) jpeg_skip_scanlines(&job.info, JDIMENSION(job.part.y()));
+    job.image = QImage(int(width), job.part.height(), QImage::Format_RGB32);
+    if (job.image.isNull()) return;
+    for (int y = 0; y < job.part.height(); ++y) {
+        JSAMPROW row = job.image.scanLine(y);
+        jpeg_read_scanlines(&job.info, &row, 1);
+    }
+    job.result = outcome::ok;
+}
 
 // No C++ object with a destructor lives in this frame, so the long jump skips nothing.
 void decode(decoding& job)
@@ -63,6 +91,10 @@ void decode(decoding& job)
     const bool compact = job.pixels == jpegpixels::compact;
     job.info.out_color_space = compact ? JCS_RGB : JCS_EXT_BGRX;
     jpeg_start_decompress(&job.info);
+    if (job.part.isValid()) {
+        readpart(job);
+        return;
+    }
     job.image = newlargeimage(QSize(int(job.info.output_width), int(job.info.output_height)),
                               compact ? QImage::Format_RGB888 : QImage::Format_RGB32);
     if (job.image.isNull()) return;
@@ -142,6 +174,16 @@ bitmap decodejpeg(const std::vector<unsigned char>& bytes, const std::string& na
     bitmap b;
     b.d->image = std::move(job.image);
     return b;
+}
+
+QImage decodejpegpart(const std::vector<unsigned char>& bytes, const QRect& part)
+{
+    decoding job;
+    job.pixels = jpegpixels::fast;
+    job.part = part;
+    run(job, bytes);
+    if (job.result != outcome::ok) return {};
+    return job.image.copy(part.x() - job.partleft, 0, part.width(), part.height());
 }
 
 void savejpeg(const bitmap& b, const std::string& path, int quality)

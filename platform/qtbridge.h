@@ -52,6 +52,14 @@ std::vector<unsigned char> picturebytes(const std::string& path);
 // A picture file's size in pixels as its header gives it, read without decoding a pixel;
 // invalid when the header is damaged (a BMP must also hold all its pixels).
 QSize jpegsize(const std::vector<unsigned char>& bytes);
+
+// The part of a JPEG picture inside rectangle part, in Format_RGB32; null when the picture
+// does not hold the rectangle or cannot be decoded.
+QImage decodejpegpart(const std::vector<unsigned char>& bytes, const QRect& part);
+
+// small at density times its pixels, each pixel's centre where it was; smoothly, or pixel by
+// pixel for a picture with a key colour, which blended edges would lose.
+QImage enlarged(const QImage& small, int density, bool smooth);
 QSize bmpsize(const std::vector<unsigned char>& bytes);
 
 // A picture in one of Qt's own formats ("bmp", "png"), read by that format alone: guessing

@@ -318,12 +318,12 @@ bool TForm1::takepictures()
         hidecontrols();
         return false;
     }
-    palix.setpicture(loaded.pics[4]);
+    palix.setpicture(face(loaded, 4));
     self.setbackdroptile(loaded.bgtile);
     return true;
 }
 
-const pictureset& TForm1::pictures()
+pictureset& TForm1::pictures()
 {
     // A shipped file changed while the splash showed: reported at the next paint.
     if (decoding && !takepictures()) self.invalidate();
@@ -358,14 +358,14 @@ void TForm1::FormClose()
         vcl::guarded([] { savescores(); });
 }
 
-const vcl::bitmap& TForm1::bitmapof(int pic)
+vcl::bitmap TForm1::bitmapof(int pic)
 {
     switch (pic) {
     case pic_back: return pictures().back;
     case pic_backhi: return pictures().backhi;
     case pic_tile: return pictures().bgtile;
     case pic_ozu: return ozupicture;
-    default: return pictures().pics.at(pic);
+    default: return face(pictures(), pic);
     }
 }
 

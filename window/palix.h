@@ -41,7 +41,7 @@ struct TForm1 final : gamewindow {
     vcl::statictext& menubuttonat(int n);  // 1..5, Start to Exit
     int boxesshown = 0;  // boxes the game has opened, to read the cursor's card after one
     // The cards, backs and tile, waiting for their decoding if it has not ended.
-    const pictureset& pictures();
+    pictureset& pictures();
 
     // gamewindow
     void drawpic(int pic, int x, int y) override;
@@ -84,7 +84,7 @@ private:
     bool startupcheck();
     vcl::control& controlof(ctl c);
     vcl::statictext* textof(ctl c);
-    const vcl::bitmap& bitmapof(int pic);
+    vcl::bitmap bitmapof(int pic);
     bool takepictures();
     void hidecontrols();
     bool failureshown = false;

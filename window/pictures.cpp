@@ -8,13 +8,17 @@
 #include "platform/gamefolders.h"
 #include "shippedsums.h"
 
-#include <functional>
+#include <algorithm>
 #include <exception>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
+
+// A level shows ten faces, the idle sweep two at a time.
+constexpr std::size_t keptfaces = 12;
 
 vcl::bitmap loadback(const std::string& name)
 {
@@ -24,57 +28,62 @@ vcl::bitmap loadback(const std::string& name)
     return b;
 }
 
-vcl::bitmap loadsheet(const std::string& name, int columns, int rows)
+vcl::jpegsheet loadsheet(const std::string& name, int columns, int rows, int density)
 {
-    vcl::bitmap sheet = vcl::loadjpeg(name);
-    if (sheet.width() < columns * cardsize || sheet.height() < rows * cardsize)
+    vcl::jpegsheet sheet = vcl::loadjpegsheet(name, density);
+    if (sheet.width < columns * cardsize || sheet.height < rows * cardsize)
         throw vcl::loaderror(filltext(translate("errors", "The picture file %1 is smaller than its %2 x %3 grid"),
                                       {name, std::to_string(columns), std::to_string(rows)}));
     return sheet;
 }
 
-vcl::bitmap cut(const vcl::bitmap& sheet, int sx, int sy)
+picturefile back(const std::string& name, int density)
 {
-    return vcl::cutout(sheet, sx, sy, cardsize, cardsize);
+    return {vcl::atdensity(loadback(name), name, density), {}};
 }
+picturefile gridsheet(const std::string& name, int density) { return {{}, loadsheet(name, 6, 4, density)}; }
+picturefile lastsheet(const std::string& name, int density) { return {{}, loadsheet(name, 3, 1, density)}; }
 
-vcl::bitmap gridsheet(const std::string& name) { return loadsheet(name, 6, 4); }
-vcl::bitmap lastsheet(const std::string& name) { return loadsheet(name, 3, 1); }
-
-// Squares of a 6 x 4 sheet row by row: a row ends once x has passed the fifth square.
-void cutgrid(const vcl::bitmap& sheet, pictureset& set, int first)
-{
-    int sx = 0, sy = 0;
-    for (int k = first; k < first + 24; ++k) {
-        set.pics[k] = cut(sheet, sx, sy);
-        if (sx >= 524) {
-            sx = 0;
-            sy += cardsize;
-        } else {
-            sx += cardsize;
-        }
-    }
-}
-
-using loader = vcl::bitmap (*)(const std::string&);
-struct picturefile {
+using loader = picturefile (*)(const std::string&, int);
+struct file {
     loader load;
     const char* name;
 };
 // In the order the files were always checked: a failure names the first bad one.
-constexpr std::array<picturefile, 5> files{{{loadback, "kal.bmp"},
-                                            {loadback, "kal2.bmp"},
-                                            {gridsheet, "mm.jpg"},
-                                            {gridsheet, "mm2.jpg"},
-                                            {lastsheet, "mm3.jpg"}}};
+constexpr std::array<file, 5> files{{{back, "kal.bmp"},
+                                     {back, "kal2.bmp"},
+                                     {gridsheet, "mm.jpg"},
+                                     {gridsheet, "mm2.jpg"},
+                                     {lastsheet, "mm3.jpg"}}};
 
-// A plain picture and its sharper version for the screen's density.
-vcl::bitmap sharp(const picturefile& file, int density)
+// Where face pic (1..50) lies: 24 to each 6 x 4 sheet, row by row, and two more on the last.
+struct place {
+    int sheet, x, y;
+};
+place faceplace(int pic)
 {
-    return vcl::atdensity(file.load(file.name), file.name, density);
+    const int sheet = (pic - 1) / 24, k = (pic - 1) % 24;
+    return {sheet, k % 6 * cardsize, k / 6 * cardsize};
 }
 
 }  // namespace
+
+vcl::bitmap face(pictureset& set, int pic)
+{
+    if (pic < 1 || pic > facecount) throw std::out_of_range("no card face " + std::to_string(pic));
+    vcl::bitmap& kept = set.faces[std::size_t(pic)];
+    if (kept.empty()) {
+        const place at = faceplace(pic);
+        kept = vcl::cutsquare(set.sheets[std::size_t(at.sheet)], at.x, at.y, cardsize, cardsize);
+    }
+    std::erase(set.recent, pic);
+    set.recent.push_back(pic);
+    if (set.recent.size() > keptfaces) {
+        set.faces[std::size_t(set.recent.front())] = {};
+        set.recent.erase(set.recent.begin());
+    }
+    return kept;
+}
 
 startedpictures startloadingpictures(int density)
 {
@@ -82,22 +91,22 @@ startedpictures startloadingpictures(int density)
     if (density > 1) {
         // Sharper pictures take four or nine times as long: a thread for each file.
         for (std::size_t i = 0; i < files.size(); ++i)
-            started.files[i] = std::async(std::launch::async, sharp, files[i], density);
+            started.files[i] = std::async(std::launch::async, files[i].load, files[i].name, density);
         return started;
     }
     // Plain ones take a few milliseconds: one thread for the lot, in order. Beside the
     // thread making the windows, more would only contend for the same cores.
-    auto all = std::make_shared<std::array<std::promise<vcl::bitmap>, files.size()>>();
+    auto all = std::make_shared<std::array<std::promise<picturefile>, files.size()>>();
     for (std::size_t i = 0; i < files.size(); ++i) started.files[i] = (*all)[i].get_future();
     started.files.back() = std::async(std::launch::async, [all] {
         for (std::size_t i = 0; i + 1 < files.size(); ++i) {
             try {
-                (*all)[i].set_value(files[i].load(files[i].name));
+                (*all)[i].set_value(files[i].load(files[i].name, 1));
             } catch (...) {
                 (*all)[i].set_exception(std::current_exception());
             }
         }
-        return files.back().load(files.back().name);
+        return files.back().load(files.back().name, 1);
     });
     return started;
 }
@@ -108,7 +117,8 @@ pictureset loadpictures(int density)
     // plain ones one by one as they are taken.
     startedpictures started;
     const auto launch = density > 1 ? std::launch::async : std::launch::deferred;
-    for (std::size_t i = 0; i < files.size(); ++i) started.files[i] = std::async(launch, sharp, files[i], density);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        started.files[i] = std::async(launch, files[i].load, files[i].name, density);
     return loadpictures(started);
 }
 
@@ -118,16 +128,10 @@ pictureset loadpictures(startedpictures& started)
     // as before.
     auto& taken = started.files;
     pictureset set;
-    set.back = taken[0].get();
-    set.backhi = taken[1].get();
-    cutgrid(taken[2].get(), set, 1);
-    cutgrid(taken[3].get(), set, 25);
-    {
-        vcl::bitmap sheet = taken[4].get();
-        set.pics[49] = cut(sheet, 0, 0);
-        set.pics[50] = cut(sheet, cardsize, 0);
-        set.bgtile = vcl::fastcopy(cut(sheet, 2 * cardsize, 0));
-    }
+    set.back = taken[0].get().picture;
+    set.backhi = taken[1].get().picture;
+    for (std::size_t i = 0; i < set.sheets.size(); ++i) set.sheets[i] = taken[i + 2].get().sheet;
+    set.bgtile = vcl::cutsquare(set.sheets[2], 2 * cardsize, 0, cardsize, cardsize);
     return set;
 }
 

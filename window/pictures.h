@@ -1,36 +1,54 @@
 // SPDX-FileCopyrightText: 2026 The Palix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures the main window keeps for the whole run: fifty card faces, the two card
-// backs and the background tile, loaded once at start-up.
+// The pictures the main window keeps for the whole run: the two card backs and the background
+// tile, loaded at start-up, and fifty card faces, cut from their sheets as they are drawn.
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/sheet.h"
 
 #include <array>
 #include <future>
+#include <vector>
 
 inline constexpr int cardsize = 130;
+inline constexpr int facecount = 50;
 
 struct pictureset {
-    std::array<vcl::bitmap, 51> pics;  // 1..50
     vcl::bitmap back, backhi, bgtile;
+    std::array<vcl::jpegsheet, 3> sheets;  // "mm.jpg", "mm2.jpg", "mm3.jpg"
+    // Faces 1..50 as far as decoded: the last few drawn, enough for a level's ten and the idle
+    // sweep's two, the least lately drawn first in recent.
+    std::array<vcl::bitmap, facecount + 1> faces;
+    std::vector<int> recent;
 };
 
-// The five picture files ("kal.bmp", "kal2.bmp", "mm.jpg", "mm2.jpg", "mm3.jpg") at a
-// density, decoding or to be decoded.
+// Card face pic (1..50), decoded from its sheet unless drawn lately; std::out_of_range for
+// any other number.
+vcl::bitmap face(pictureset& set, int pic);
+
+// One of the five picture files ("kal.bmp", "kal2.bmp", "mm.jpg", "mm2.jpg", "mm3.jpg")
+// loaded: a back, or a sheet of faces.
+struct picturefile {
+    vcl::bitmap picture;
+    vcl::jpegsheet sheet;
+};
+
+// The five files at a density, decoding or to be decoded.
 struct startedpictures {
-    std::array<std::future<vcl::bitmap>, 5> files;
+    std::array<std::future<picturefile>, 5> files;
 };
 
 // Starts decoding the files now, on threads of their own, while the program goes on;
 // loadpictures takes them from there.
 startedpictures startloadingpictures(int density);
 
-// Loads "kal.bmp", "kal2.bmp" and cuts "mm.jpg", "mm2.jpg", "mm3.jpg". A file that cannot
-// be decoded, a sheet smaller than its grid or a back of another size throws
-// vcl::loaderror with a text that names the file. At a density of 2 or 3 every picture comes
-// at that many times the pixels (see vcl::atdensity), at the same logical sizes; only these
-// plain files are checked, a missing or unusable sharper one never fails the start.
+// Loads "kal.bmp", "kal2.bmp", "mm.jpg", "mm2.jpg", "mm3.jpg" (each decoded whole once) and
+// cuts the tile. A file that cannot be decoded, a sheet smaller than its grid or a back of
+// another size throws vcl::loaderror with a text that names the file. At a density of 2 or 3
+// every picture comes at that many times the pixels (see vcl::atdensity), at the same logical
+// sizes; only these plain files are checked, a missing or unusable sharper one never fails
+// the start.
 pictureset loadpictures(int density = 1);
 pictureset loadpictures(startedpictures& started);
 

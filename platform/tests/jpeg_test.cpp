@@ -56,8 +56,8 @@ TEST_F(Jpeg, DecodesAtFullSize)
     EXPECT_LT((c >> 16) & 0xFF, 0x20u);  // losses of the compression
 }
 
-// The sheets stay in memory all game long at three bytes a pixel; the sharper pictures,
-// drawn at every paint of a dense screen, at four. Both are the same picture.
+// A picture decoded to be checked takes three bytes a pixel; one drawn, four. Both are the
+// same picture.
 TEST_F(Jpeg, CompactAndFastDecodingGiveTheSamePixels)
 {
     const bitmap compact = decodejpeg(good, "good.jpg");

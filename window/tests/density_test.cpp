@@ -53,10 +53,10 @@ bool hasmark(const vcl::bitmap& b)
     return bright(b.pixel(9, 9)) && bright(b.pixel(10, 10));
 }
 
-void expectcards(const pictureset& set, int density)
+void expectcards(pictureset& set, int density)
 {
     for (int k = 1; k <= 50; ++k) {
-        const vcl::bitmap& b = set.pics[k];
+        const vcl::bitmap b = face(set, k);
         ASSERT_EQ(b.width(), 130) << k;
         ASSERT_EQ(b.height(), 130) << k;
         EXPECT_EQ(vcl::densityof(b), density) << k;
@@ -77,14 +77,14 @@ TEST(density, cardsAreCutFromTheSharperSheetsAtTheSameLogicalPlaces)
     gamefolder folder;
     folder.writepictures();
     writesharp();
-    const pictureset set = loadpictures(2);
+    pictureset set = loadpictures(2);
     expectcards(set, 2);
     EXPECT_TRUE(hasmark(set.back));
     EXPECT_TRUE(hasmark(set.backhi));
-    EXPECT_TRUE(hasmark(set.pics[1]));
-    EXPECT_TRUE(hasmark(set.pics[25]));
-    EXPECT_TRUE(hasmark(set.pics[49]));
-    EXPECT_FALSE(hasmark(set.pics[2]));
+    EXPECT_TRUE(hasmark(face(set, 1)));
+    EXPECT_TRUE(hasmark(face(set, 25)));
+    EXPECT_TRUE(hasmark(face(set, 49)));
+    EXPECT_FALSE(hasmark(face(set, 2)));
 }
 
 // A sharper file that is missing, damaged or of another picture is left out alone: its plain
@@ -97,13 +97,13 @@ TEST(density, unusableSharperFilesFallBackOneByOne)
     std::filesystem::remove("mm@2x.jpg");
     std::filesystem::resize_file("kal@2x.bmp", 5000);
     vcl::savejpeg(sheet(780, 520, 26, 24, 6).stretched(1560, 1040), "mm2@2x.jpg", 95);  // shifted by one
-    const pictureset set = loadpictures(2);
+    pictureset set = loadpictures(2);
     expectcards(set, 2);
-    EXPECT_FALSE(hasmark(set.pics[1]));
+    EXPECT_FALSE(hasmark(face(set, 1)));
     EXPECT_FALSE(hasmark(set.back));
-    EXPECT_FALSE(hasmark(set.pics[25]));
+    EXPECT_FALSE(hasmark(face(set, 25)));
     EXPECT_TRUE(hasmark(set.backhi));
-    EXPECT_TRUE(hasmark(set.pics[49]));
+    EXPECT_TRUE(hasmark(face(set, 49)));
 }
 
 // The start-up check concerns the plain files alone: a damaged one refuses the start by its

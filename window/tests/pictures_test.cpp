@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace palixtest;
 
@@ -44,7 +45,7 @@ TEST(pictures, fiftyFacesAndTheTileAreCutFromTheirSquares)
         folder.writepictures();
         pictureset set = load();
         for (int k = 1; k <= 50; ++k)
-            expectsquare(set.pics[k], squarecolour(k), "picture " + std::to_string(k));
+            expectsquare(face(set, k), squarecolour(k), "picture " + std::to_string(k));
         expectsquare(set.bgtile, squarecolour(51), "tile");
         expectsquare(set.back, backcolour, "back");
         expectsquare(set.backhi, backhicolour, "highlighted back");
@@ -81,4 +82,33 @@ TEST(pictures, unusableFilesAreRefusedByName)
             }
         }
     }
+}
+
+// Faces are decoded as they are drawn and only the last dozen kept: a level's ten and the
+// idle sweep's two stay decoded through a level, the memory of fifty never taken.
+TEST(pictures, onlyTheFacesDrawnLatelyStayDecoded)
+{
+    gamefolder folder;
+    folder.writepictures();
+    pictureset set = loadpictures();
+    const auto decoded = [&set] {
+        std::vector<int> kept;
+        for (int k = 1; k <= 50; ++k)
+            if (!set.faces[std::size_t(k)].empty()) kept.push_back(k);
+        return kept;
+    };
+    EXPECT_TRUE(decoded().empty());
+    for (int k = 1; k <= 50; ++k) face(set, k);
+    EXPECT_EQ(decoded().size(), 12u);
+    // A level of faces 21..30 while the sweep went on over 1 and 2: its faces all stay.
+    for (int round = 0; round < 5; ++round) {
+        for (int k = 21; k <= 30; ++k) face(set, k);
+        face(set, 1 + round % 2);
+        face(set, 2 - round % 2);
+    }
+    EXPECT_EQ(decoded(), (std::vector<int>{1, 2, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}));
+    // One let go is decoded again, the same picture.
+    expectsquare(face(set, 40), squarecolour(40), "picture 40 again");
+    EXPECT_THROW(face(set, 0), std::out_of_range);
+    EXPECT_THROW(face(set, 51), std::out_of_range);
 }
