@@ -29,4 +29,9 @@ jpegsheet loadjpegsheet(const std::string& name, int density);
 // pixel; black where the sheet cannot give it.
 bitmap cutsquare(const jpegsheet& sheet, int x, int y, int w, int h);
 
+// columns x rows such squares side by side from (x, y), row by row, decoded in one pass: a
+// JPEG is read through from its top to the bottom of what is wanted, so the squares around
+// one cost little more than it alone. All black where the sheet cannot give the whole grid.
+std::vector<bitmap> cutgrid(const jpegsheet& sheet, int x, int y, int w, int h, int columns, int rows);
+
 }  // namespace vcl

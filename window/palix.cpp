@@ -365,7 +365,11 @@ vcl::bitmap TForm1::bitmapof(int pic)
     case pic_backhi: return pictures().backhi;
     case pic_tile: return pictures().bgtile;
     case pic_ozu: return ozupicture;
-    default: return face(pictures(), pic);
+    default:
+        // A face of the level's ten brings the others: the deal shows them all at once.
+        if (pic > game.picbase && pic <= game.picbase + 10)
+            decodefaces(pictures(), game.picbase + 1, game.picbase + 10);
+        return face(pictures(), pic);
     }
 }
 

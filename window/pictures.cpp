@@ -66,23 +66,52 @@ place faceplace(int pic)
     return {sheet, k % 6 * cardsize, k / 6 * cardsize};
 }
 
+// Faces first..last, all on one sheet, where not kept: the rows from the first missing to the
+// last, decoded in one pass.
+void decodeonsheet(pictureset& set, int first, int last)
+{
+    const auto missing = [&set](int k) { return set.faces[std::size_t(k)].empty(); };
+    while (first <= last && !missing(first)) ++first;
+    while (last >= first && !missing(last)) --last;
+    if (first > last) return;
+    const place from = faceplace(first), to = faceplace(last);
+    const int columns = from.sheet == 2 ? 2 : 6;  // the last sheet's third square is the tile
+    const int rows = (to.y - from.y) / cardsize + 1;
+    const std::vector<vcl::bitmap> grid =
+        vcl::cutgrid(set.sheets[std::size_t(from.sheet)], 0, from.y, cardsize, cardsize, columns, rows);
+    for (int k = first; k <= last; ++k) {
+        const place at = faceplace(k);
+        if (missing(k)) set.faces[std::size_t(k)] = grid[std::size_t((at.y - from.y) / cardsize * columns + at.x / cardsize)];
+    }
+}
+
 }  // namespace
+
+void decodefaces(pictureset& set, int first, int last)
+{
+    first = std::max(first, 1);
+    last = std::min(last, facecount);
+    for (int k = first; k <= last;) {
+        const int sheetend = std::min(facecount, 24 * (faceplace(k).sheet + 1));
+        decodeonsheet(set, k, std::min(last, sheetend));
+        k = sheetend + 1;
+    }
+    // All of them are now the latest drawn, so none goes to make room for another.
+    for (int k = first; k <= last; ++k) {
+        std::erase(set.recent, k);
+        set.recent.push_back(k);
+    }
+    while (set.recent.size() > keptfaces) {
+        set.faces[std::size_t(set.recent.front())] = {};
+        set.recent.erase(set.recent.begin());
+    }
+}
 
 vcl::bitmap face(pictureset& set, int pic)
 {
     if (pic < 1 || pic > facecount) throw std::out_of_range("no card face " + std::to_string(pic));
-    vcl::bitmap& kept = set.faces[std::size_t(pic)];
-    if (kept.empty()) {
-        const place at = faceplace(pic);
-        kept = vcl::cutsquare(set.sheets[std::size_t(at.sheet)], at.x, at.y, cardsize, cardsize);
-    }
-    std::erase(set.recent, pic);
-    set.recent.push_back(pic);
-    if (set.recent.size() > keptfaces) {
-        set.faces[std::size_t(set.recent.front())] = {};
-        set.recent.erase(set.recent.begin());
-    }
-    return kept;
+    decodefaces(set, pic, pic);
+    return set.faces[std::size_t(pic)];
 }
 
 startedpictures startloadingpictures(int density)

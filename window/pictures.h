@@ -27,6 +27,11 @@ struct pictureset {
 // any other number.
 vcl::bitmap face(pictureset& set, int pic);
 
+// Faces first..last (within 1..50) decoded now where not kept, in one pass over each sheet
+// they lie on: a level's ten, all dealt at once, cost about what its slowest one would alone.
+// Those beyond the last dozen drawn go again.
+void decodefaces(pictureset& set, int first, int last);
+
 // One of the five picture files ("kal.bmp", "kal2.bmp", "mm.jpg", "mm2.jpg", "mm3.jpg")
 // loaded: a back, or a sheet of faces.
 struct picturefile {

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 using namespace vcl;
 using palixtest::workingfolder;
@@ -61,6 +62,15 @@ TEST(Sheet, EachSquareAloneIsThatSquareOfTheWholePicture)
             for (int x = 0; x < s.w; ++x) worst = std::max(worst, farthest(part.pixel(x, y), whole.pixel(s.x + x, s.y + y)));
         EXPECT_EQ(worst, 0) << "square at " << s.x << "," << s.y;
     }
+    // A grid of squares decoded in one pass: each the same as alone.
+    const std::vector<bitmap> grid = cutgrid(sheet, 0, 100, 50, 50, 6, 2);
+    ASSERT_EQ(grid.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        const bitmap alone = cutsquare(sheet, i % 6 * 50, 100 + i / 6 * 50, 50, 50);
+        ASSERT_EQ(grid[std::size_t(i)].width(), 50);
+        for (int y = 0; y < 50; y += 7)
+            for (int x = 0; x < 50; x += 7) ASSERT_EQ(grid[std::size_t(i)].pixel(x, y), alone.pixel(x, y)) << i << ": " << x << "," << y;
+    }
 }
 
 // What the sheet cannot give comes out black at the asked size: a square reaching outside
@@ -78,6 +88,13 @@ TEST(Sheet, WhatCannotBeDecodedIsBlack)
         ASSERT_EQ(part.height(), 40);
         EXPECT_EQ(part.pixel(0, 0), black);
         EXPECT_EQ(part.pixel(39, 39), black);
+    }
+    // A grid reaching past the sheet's edge: every square of it.
+    const std::vector<bitmap> grid = cutgrid(sheet, 20, 0, 30, 30, 3, 1);
+    ASSERT_EQ(grid.size(), 3u);
+    for (const bitmap& square : grid) {
+        EXPECT_EQ(square.width(), 30);
+        EXPECT_EQ(square.pixel(15, 15), black);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -84,8 +85,9 @@ TEST(pictures, unusableFilesAreRefusedByName)
     }
 }
 
-// Faces are decoded as they are drawn and only the last dozen kept: a level's ten and the
-// idle sweep's two stay decoded through a level, the memory of fifty never taken.
+// Faces are decoded as they are drawn, or a level's ten together, and only the last dozen
+// kept: a level's ten and the idle sweep's two stay decoded through a level, the memory of
+// fifty never taken.
 TEST(pictures, onlyTheFacesDrawnLatelyStayDecoded)
 {
     gamefolder folder;
@@ -109,6 +111,14 @@ TEST(pictures, onlyTheFacesDrawnLatelyStayDecoded)
     EXPECT_EQ(decoded(), (std::vector<int>{1, 2, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}));
     // One let go is decoded again, the same picture.
     expectsquare(face(set, 40), squarecolour(40), "picture 40 again");
+    // A level's ten across two sheets, decoded together, each from its own square.
+    decodefaces(set, 19, 28);
+    const std::vector<int> kept = decoded();
+    EXPECT_EQ(kept.size(), 12u);
+    for (int k = 19; k <= 28; ++k) {
+        EXPECT_NE(std::find(kept.begin(), kept.end(), k), kept.end()) << k;
+        expectsquare(set.faces[std::size_t(k)], squarecolour(k), "picture " + std::to_string(k) + " of a level");
+    }
     EXPECT_THROW(face(set, 0), std::out_of_range);
     EXPECT_THROW(face(set, 51), std::out_of_range);
 }
