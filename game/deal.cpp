@@ -51,6 +51,7 @@ void deal(gamewindow& w)
         game.cellpic[s.seconds[k]] = s.ids[k];
         game.cellpic[s.firsts[k]] = s.ids[k];
     }
+    w.willdraw(game.picbase + 1, game.picbase + 10);
     for (int cell = 1; cell <= 20; ++cell) {
         int x = 0, y = 0;
         cellpos(cell, x, y);

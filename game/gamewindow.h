@@ -36,6 +36,9 @@ struct gamewindow {
 
     // Straight onto the window, on the screen at once. pic_ozu leaves its transparent colour out.
     virtual void drawpic(int pic, int x, int y) = 0;
+    // Card faces first..last are about to be drawn all at once: a window may make them ready
+    // together, which costs less than one by one.
+    virtual void willdraw(int /*first*/, int /*last*/) {}
     // Filled with brush, framed by the black pen; right and bottom edges excluded.
     virtual void rectangle(int left, int top, int right, int bottom, tcolor brush) = 0;
 

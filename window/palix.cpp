@@ -365,11 +365,7 @@ vcl::bitmap TForm1::bitmapof(int pic)
     case pic_backhi: return pictures().backhi;
     case pic_tile: return pictures().bgtile;
     case pic_ozu: return ozupicture;
-    default:
-        // A face of the level's ten brings the others: the deal shows them all at once.
-        if (pic > game.picbase && pic <= game.picbase + 10)
-            decodefaces(pictures(), game.picbase + 1, game.picbase + 10);
-        return face(pictures(), pic);
+    default: return face(pictures(), pic);
     }
 }
 
@@ -403,6 +399,8 @@ vcl::statictext* TForm1::textof(ctl c)
 }
 
 void TForm1::drawpic(int pic, int x, int y) { self.canvas().draw(x, y, bitmapof(pic)); }
+
+void TForm1::willdraw(int first, int last) { decodefaces(pictures(), first, last); }
 
 void TForm1::rectangle(int left, int top, int right, int bottom, tcolor brush)
 {

@@ -45,6 +45,7 @@ struct TForm1 final : gamewindow {
 
     // gamewindow
     void drawpic(int pic, int x, int y) override;
+    void willdraw(int first, int last) override;
     void rectangle(int left, int top, int right, int bottom, tcolor brush) override;
     void settext(ctl c, const std::string& text) override;
     void setvisible(ctl c, bool visible) override;

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/tests/gametest.h"
 
+#include <algorithm>
 #include <map>
 
 using dealtest = gametest;
 
-// A deal must hold ten pairs, use only the level's ten pictures and draw them in cell order.
+// A deal must hold ten pairs, use only the level's ten pictures and draw them in cell order,
+// the ten announced before the first is drawn.
 TEST_F(dealtest, dealHoldsTenPairsOfTheLevelsPictures)
 {
     for (int base : {0, 17, 40}) {
         w.log.clear();
+        w.announced.clear();
         game.picbase = base;
         deal(w);
         std::map<int, int> ids;
@@ -28,6 +31,11 @@ TEST_F(dealtest, dealHoldsTenPairsOfTheLevelsPictures)
             if (e.rfind("draw ", 0) == 0)
                 draws.push_back(e);
         ASSERT_EQ(draws.size(), 20u);
+        ASSERT_EQ(w.announced.size(), 1u);
+        EXPECT_EQ(w.announced[0].first, base + 1);
+        EXPECT_EQ(w.announced[0].last, base + 10);
+        const auto firstdraw = std::find(w.log.begin(), w.log.end(), draws[0]) - w.log.begin();
+        EXPECT_LE(w.announced[0].at, std::size_t(firstdraw));
         for (int cell = 1; cell <= 20; ++cell) {
             int x = 0, y = 0;
             cellpos(cell, x, y);

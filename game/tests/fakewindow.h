@@ -64,6 +64,14 @@ struct fakewindow : gamewindow {
         return n;
     }
 
+    // Faces announced as about to be drawn together, each with the length of log then.
+    struct announcement {
+        int first, last;
+        std::size_t at;
+    };
+    std::vector<announcement> announced;
+    void willdraw(int first, int last) override { announced.push_back({first, last, log.size()}); }
+
     void drawpic(int pic, int x, int y) override
     {
         drawnat[{x, y}] = pic;

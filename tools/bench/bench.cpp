@@ -184,6 +184,7 @@ struct countingwindow : gamewindow {
     long steps = 0;
     explicit countingwindow(TForm1& form) : f(form) {}
     void drawpic(int pic, int x, int y) override { steps += pic == pic_ozu; f.drawpic(pic, x, y); }
+    void willdraw(int first, int last) override { f.willdraw(first, last); }
     void rectangle(int l, int t, int r, int b, tcolor c) override { f.rectangle(l, t, r, b, c); }
     void settext(ctl c, const std::string& s) override { f.settext(c, s); }
     void setvisible(ctl c, bool v) override { f.setvisible(c, v); }
