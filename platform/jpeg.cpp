@@ -63,7 +63,7 @@ void readpart(decoding& job)
     jpeg_crop_scanline(&job.info, &left, &width);
     job.partleft = int(left);
     if (job.part.y() > 0) jpeg_skip_scanlines(&job.info, JDIMENSION(job.part.y()));
-    job.image = QImage(int(width), job.part.height(), QImage::Format_RGB32);
+    job.image = newlargeimage(QSize(int(width), job.part.height()), QImage::Format_RGB32);
     if (job.image.isNull()) return;
     for (int y = 0; y < job.part.height(); ++y) {
         JSAMPROW row = job.image.scanLine(y);

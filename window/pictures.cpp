@@ -75,13 +75,17 @@ void decodeonsheet(pictureset& set, int first, int last)
     while (last >= first && !missing(last)) --last;
     if (first > last) return;
     const place from = faceplace(first), to = faceplace(last);
-    const int columns = from.sheet == 2 ? 2 : 6;  // the last sheet's third square is the tile
     const int rows = (to.y - from.y) / cardsize + 1;
+    // Within one row only the squares between; over several, whole rows (the last sheet's
+    // third square, the tile, is never among them).
+    const int left = rows == 1 ? from.x : 0;
+    const int columns = rows == 1 ? (to.x - from.x) / cardsize + 1 : 6;
     const std::vector<vcl::bitmap> grid =
-        vcl::cutgrid(set.sheets[std::size_t(from.sheet)], 0, from.y, cardsize, cardsize, columns, rows);
+        vcl::cutgrid(set.sheets[std::size_t(from.sheet)], left, from.y, cardsize, cardsize, columns, rows);
     for (int k = first; k <= last; ++k) {
         const place at = faceplace(k);
-        if (missing(k)) set.faces[std::size_t(k)] = grid[std::size_t((at.y - from.y) / cardsize * columns + at.x / cardsize)];
+        if (missing(k))
+            set.faces[std::size_t(k)] = grid[std::size_t((at.y - from.y) / cardsize * columns + (at.x - left) / cardsize)];
     }
 }
 
