@@ -20,6 +20,9 @@ namespace {
 // A level shows ten faces, the idle sweep two at a time.
 constexpr std::size_t keptfaces = 12;
 
+// The first two sheets hold 24 faces each in a 6 x 4 grid; the last, two faces and the tile.
+constexpr int sheetcolumns = 6, sheetrows = 4, facesasheet = sheetcolumns * sheetrows;
+
 vcl::bitmap loadback(const std::string& name)
 {
     vcl::bitmap b = vcl::loadbmp(name);
@@ -41,7 +44,10 @@ picturefile back(const std::string& name, int density)
 {
     return {vcl::atdensity(loadback(name), name, density), {}};
 }
-picturefile gridsheet(const std::string& name, int density) { return {{}, loadsheet(name, 6, 4, density)}; }
+picturefile gridsheet(const std::string& name, int density)
+{
+    return {{}, loadsheet(name, sheetcolumns, sheetrows, density)};
+}
 picturefile lastsheet(const std::string& name, int density) { return {{}, loadsheet(name, 3, 1, density)}; }
 
 using loader = picturefile (*)(const std::string&, int);
@@ -56,14 +62,14 @@ constexpr std::array<file, 5> files{{{back, "kal.bmp"},
                                      {gridsheet, "mm2.jpg"},
                                      {lastsheet, "mm3.jpg"}}};
 
-// Where face pic (1..50) lies: 24 to each 6 x 4 sheet, row by row, and two more on the last.
+// Where face pic (1..50) lies: row by row on the grid sheets, and two more on the last.
 struct place {
     int sheet, x, y;
 };
 place faceplace(int pic)
 {
-    const int sheet = (pic - 1) / 24, k = (pic - 1) % 24;
-    return {sheet, k % 6 * cardsize, k / 6 * cardsize};
+    const int sheet = (pic - 1) / facesasheet, k = (pic - 1) % facesasheet;
+    return {sheet, k % sheetcolumns * cardsize, k / sheetcolumns * cardsize};
 }
 
 // Faces first..last, all on one sheet, where not kept: the rows from the first missing to the
@@ -79,7 +85,7 @@ void decodeonsheet(pictureset& set, int first, int last)
     // Within one row only the squares between; over several, whole rows (the last sheet's
     // third square, the tile, is never among them).
     const int left = rows == 1 ? from.x : 0;
-    const int columns = rows == 1 ? (to.x - from.x) / cardsize + 1 : 6;
+    const int columns = rows == 1 ? (to.x - from.x) / cardsize + 1 : sheetcolumns;
     const std::vector<vcl::bitmap> grid =
         vcl::cutgrid(set.sheets[std::size_t(from.sheet)], left, from.y, cardsize, cardsize, columns, rows);
     for (int k = first; k <= last; ++k) {
@@ -96,7 +102,7 @@ void decodefaces(pictureset& set, int first, int last)
     first = std::max(first, 1);
     last = std::min(last, facecount);
     for (int k = first; k <= last;) {
-        const int sheetend = std::min(facecount, 24 * (faceplace(k).sheet + 1));
+        const int sheetend = std::min(facecount, facesasheet * (faceplace(k).sheet + 1));
         decodeonsheet(set, k, std::min(last, sheetend));
         k = sheetend + 1;
     }
